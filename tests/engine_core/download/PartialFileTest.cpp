@@ -1,0 +1,347 @@
+// PartialFileTest.cpp: the file of a partial archive on a real disk: what may stand in its place, its lock, its record.
+#include "Engine/core/download/PartialFile.h"
+#include "tests/engine_core/fetch/FetchHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace
+{
+
+using namespace Pelnar::Engine;
+
+Validators const TAG{"\"v1\"", {}};
+
+Bytes BytesOf(QByteArray const& text)
+{
+    return {reinterpret_cast<std::uint8_t const*>(text.constData()), static_cast<std::size_t>(text.size())};
+}
+
+class PartialFileTest : public ::testing::Test
+{
+protected:
+    PartialPlace Place(quint64 declaredBytes = 100) const
+    {
+        return PlaceOf(folder, QUrl(QStringLiteral("https://user:secret@a.example/x.zip")), declaredBytes,
+                       QStringLiteral("signature"));
+    }
+
+    std::string ArchivePath() const { return Place().folder + '/' + Place().name; }
+    std::string RecordPath() const { return ArchivePath() + ".record"; }
+
+    static ErrorCause CauseOf(PartialFile::Fault const& fault) { return fault ? fault->cause : ErrorCause::NoUpdate; }
+
+    /// Leaves a file with \a text of the version TAG, as a program that was killed does.
+    void LeavePart(QByteArray const& text)
+    {
+        PartialFile file(Place());
+        ASSERT_EQ(CauseOf(file.Open()), ErrorCause::NoUpdate);
+        ASSERT_EQ(CauseOf(file.Restart(TAG)), ErrorCause::NoUpdate);
+        ASSERT_EQ(CauseOf(file.Append(BytesOf(text))), ErrorCause::NoUpdate);
+    }
+
+    /// Opens the place anew and tells how much is found.
+    quint64 FoundBytes()
+    {
+        PartialFile file(Place());
+        EXPECT_EQ(CauseOf(file.Open()), ErrorCause::NoUpdate);
+        return file.Found().bytes;
+    }
+
+    QByteArray ArchiveText() const
+    {
+        QFile file(QString::fromStdString(ArchivePath()));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    QTemporaryDir place;
+    QString folder = place.filePath(QStringLiteral("a/b/updates"));
+};
+
+TEST_F(PartialFileTest, PlaceDiffersByAddressLengthAndSignatureAndKeepsNoPassword)
+{
+    QUrl const url(QStringLiteral("https://a.example/x.zip"));
+    std::string const name = PlaceOf(folder, url, 100, QStringLiteral("s")).name;
+    EXPECT_NE(PlaceOf(folder, QUrl(QStringLiteral("https://a.example/y.zip")), 100, QStringLiteral("s")).name, name);
+    EXPECT_NE(PlaceOf(folder, url, 101, QStringLiteral("s")).name, name);
+    EXPECT_NE(PlaceOf(folder, url, 100, QStringLiteral("t")).name, name);
+    EXPECT_EQ(Place().url, "https://a.example/x.zip");
+}
+
+TEST_F(PartialFileTest, FolderAndFileAreTheUsersAlone)
+{
+    LeavePart("part");
+    struct stat status
+    {
+    };
+    ASSERT_EQ(stat(Place().folder.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0700u);
+    for (std::string const& path : {ArchivePath(), RecordPath()})
+    {
+        ASSERT_EQ(stat(path.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0600u) << path;
+    }
+}
+
+TEST_F(PartialFileTest, PartIsFoundAgainWithItsVersion)
+{
+    LeavePart("the first half");
+    PartialFile file(Place());
+    ASSERT_EQ(CauseOf(file.Open()), ErrorCause::NoUpdate);
+    EXPECT_EQ(file.Found().bytes, 14u);
+    EXPECT_EQ(file.Found().validators.entityTag, TAG.entityTag);
+    ASSERT_EQ(CauseOf(file.Append(BytesOf(", the second"))), ErrorCause::NoUpdate);
+    EXPECT_EQ(ArchiveText(), "the first half, the second");
+}
+
+TEST_F(PartialFileTest, UnsafeFoldersAreRefused)
+{
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(chmod(Place().folder.c_str(), 0770), 0);
+    EXPECT_EQ(CauseOf(PartialFile(Place()).Open()), ErrorCause::DownloadFolderUnsafe) << "a group can write";
+    ASSERT_EQ(chmod(Place().folder.c_str(), 0702), 0);
+    EXPECT_EQ(CauseOf(PartialFile(Place()).Open()), ErrorCause::DownloadFolderUnsafe) << "anybody can write";
+    QString const elsewhere = place.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_EQ(rmdir(Place().folder.c_str()), 0);
+    ASSERT_TRUE(QFile::link(elsewhere, folder));
+    EXPECT_EQ(CauseOf(PartialFile(Place()).Open()), ErrorCause::DownloadFolderUnsafe) << "a link";
+    EXPECT_TRUE(QDir(elsewhere).isEmpty());
+}
+
+TEST_F(PartialFileTest, FolderOfAnotherUserIsRefused)
+{
+    ASSERT_TRUE(QDir().mkpath(folder));
+    if (geteuid() != 0 || chown(Place().folder.c_str(), 1234, 1234) != 0)
+    {
+        GTEST_SKIP() << "only root can give a folder away";
+    }
+    EXPECT_EQ(CauseOf(PartialFile(Place()).Open()), ErrorCause::DownloadFolderUnsafe);
+}
+
+/// Puts something in the place of the partial file, beside the record of the part that stood there.
+struct Intruder
+{
+    char const* name;
+    void (*put)(std::string const& path, std::string const& elsewhere);
+};
+
+void PrintTo(Intruder const& intruder, std::ostream* out)
+{
+    *out << intruder.name;
+}
+
+void WriteText(std::string const& path, char const* text)
+{
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+class ReplacedFile : public PartialFileTest, public ::testing::WithParamInterface<Intruder>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Intruders, ReplacedFile,
+    ::testing::
+        Values(
+            Intruder{"Link",
+                     [](std::string const& path, std::string const& elsewhere)
+                     {
+                         WriteText(elsewhere, "precious");
+                         ASSERT_EQ(symlink(elsewhere.c_str(), path.c_str()), 0);
+                     }},
+            Intruder{"DanglingLink", [](std::string const& path, std::string const& elsewhere)
+                     { ASSERT_EQ(symlink((elsewhere + "-none").c_str(), path.c_str()), 0); }},
+            Intruder{"SecondName",
+                     [](std::string const& path, std::string const& elsewhere)
+                     {
+                         WriteText(elsewhere, "precious");
+                         ASSERT_EQ(link(elsewhere.c_str(), path.c_str()), 0);
+                     }},
+            Intruder{"Pipe",
+                     [](std::string const& path, std::string const&) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+            Intruder{"Socket",
+                     [](std::string const& path, std::string const&)
+                     {
+                         // A name of a socket has room for a short path only: made here, moved there.
+                         UniqueFd const socketFd(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+                         std::string const shortPath = "/tmp/pelnar-" + std::to_string(getpid());
+                         sockaddr_un address{};
+                         address.sun_family = AF_UNIX;
+                         shortPath.copy(address.sun_path, sizeof address.sun_path - 1);
+                         ASSERT_EQ(bind(socketFd.Get(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+                         if (rename(shortPath.c_str(), path.c_str()) != 0)
+                         {
+                             unlink(shortPath.c_str());
+                             GTEST_SKIP() << "the temporary folder is on another disk";
+                         }
+                     }},
+            Intruder{"EmptyFolder",
+                     [](std::string const& path, std::string const&) { ASSERT_EQ(mkdir(path.c_str(), 0700), 0); }},
+            Intruder{"FullFolder",
+                     [](std::string const& path, std::string const&)
+                     {
+                         ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+                         WriteText(path + "/file", "precious");
+                     }},
+            Intruder{"WritableByAll",
+                     [](std::string const& path, std::string const&)
+                     {
+                         WriteText(path, "evil");
+                         ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+                     }},
+            Intruder{
+                "OfAnotherUser",
+                [](std::string const& path, std::string const&)
+                {
+                    WriteText(path, "evil");
+                    if (geteuid() != 0 || chown(path.c_str(), 1234, 1234) != 0)
+                    {
+                        GTEST_SKIP() << "only root can give a file away";
+                    }
+                }},
+            Intruder{"BiggerFile", [](std::string const& path, std::string const&)
+                     { WriteText(path, std::string(1000, 'x').c_str()); }},
+            Intruder{"OtherFile", [](std::string const& path, std::string const&) { WriteText(path, "evil"); }}),
+    [](auto const& row) { return std::string(row.param.name); });
+
+TEST_P(ReplacedFile, GivesWayToANewOneAndNothingElseIsTouched)
+{
+    LeavePart("part");
+    std::string const elsewhere = place.filePath(QStringLiteral("elsewhere")).toStdString();
+    // Another file first, so that the intruder does not get the number of the file that goes.
+    WriteText(place.filePath(QStringLiteral("spare")).toStdString(), "spare");
+    ASSERT_EQ(rename(ArchivePath().c_str(), (place.path().toStdString() + "/old").c_str()), 0);
+    GetParam().put(ArchivePath(), elsewhere);
+    if (HasFatalFailure() || IsSkipped())
+    {
+        return;
+    }
+    PartialFile file(Place());
+    ASSERT_EQ(CauseOf(file.Open()), ErrorCause::NoUpdate);
+    EXPECT_EQ(file.Found().bytes, 0u);
+    ASSERT_EQ(CauseOf(file.Restart(TAG)), ErrorCause::NoUpdate);
+    ASSERT_EQ(CauseOf(file.Append(BytesOf("new"))), ErrorCause::NoUpdate);
+    EXPECT_EQ(ArchiveText(), "new");
+    struct stat status
+    {
+    };
+    ASSERT_EQ(lstat(ArchivePath().c_str(), &status), 0);
+    EXPECT_TRUE(S_ISREG(status.st_mode));
+    EXPECT_EQ(status.st_uid, geteuid());
+    EXPECT_EQ(status.st_nlink, 1u);
+    if (QFile precious(QString::fromStdString(elsewhere)); precious.exists())
+    {
+        ASSERT_TRUE(precious.open(QIODevice::ReadOnly));
+        EXPECT_EQ(precious.readAll(), "precious");
+    }
+}
+
+TEST_F(PartialFileTest, RecordThatIsALinkIsNotRead)
+{
+    LeavePart("part");
+    std::string const moved = place.filePath(QStringLiteral("record")).toStdString();
+    ASSERT_EQ(rename(RecordPath().c_str(), moved.c_str()), 0);
+    ASSERT_EQ(symlink(moved.c_str(), RecordPath().c_str()), 0);
+    EXPECT_EQ(FoundBytes(), 0u);
+}
+
+TEST_F(PartialFileTest, WithoutARecordNoByteIsTrusted)
+{
+    LeavePart("part");
+    ASSERT_EQ(unlink(RecordPath().c_str()), 0);
+    EXPECT_EQ(FoundBytes(), 0u);
+    EXPECT_EQ(ArchiveText(), "");
+}
+
+TEST_F(PartialFileTest, AfterARestartOfTheSystemOnlyDurableBytesAreTrusted)
+{
+    {
+        PartialFile file(Place());
+        ASSERT_EQ(CauseOf(file.Open()), ErrorCause::NoUpdate);
+        ASSERT_EQ(CauseOf(file.Restart(TAG)), ErrorCause::NoUpdate);
+        ASSERT_EQ(CauseOf(file.Append(BytesOf("durable"))), ErrorCause::NoUpdate);
+        ASSERT_EQ(CauseOf(file.SyncBytes()), ErrorCause::NoUpdate);
+        ASSERT_EQ(CauseOf(file.StageRecord()), ErrorCause::NoUpdate);
+        ASSERT_EQ(CauseOf(file.SyncRecord()), ErrorCause::NoUpdate);
+        ASSERT_EQ(CauseOf(file.PublishRecord()), ErrorCause::NoUpdate);
+        ASSERT_EQ(CauseOf(file.SyncFolder()), ErrorCause::NoUpdate);
+        ASSERT_EQ(CauseOf(file.Append(BytesOf(" and more"))), ErrorCause::NoUpdate);
+    }
+    EXPECT_EQ(FoundBytes(), 16u) << "in the same run all of it";
+
+    QFile file(QString::fromStdString(RecordPath()));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    std::optional<PartialRecord> record = DecodePartialRecord(file.readAll().toStdString());
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->durableBytes, 7u);
+    record->systemStart = "the run before";
+    file.resize(0);
+    file.seek(0);
+    file.write(QByteArray::fromStdString(EncodePartialRecord(*record)));
+    file.close();
+    EXPECT_EQ(FoundBytes(), 7u);
+    EXPECT_EQ(ArchiveText(), "durable") << "what cannot be trusted is cut off";
+}
+
+TEST_F(PartialFileTest, SecondUserOfTheFileIsToldSo)
+{
+    PartialFile first(Place());
+    ASSERT_EQ(CauseOf(first.Open()), ErrorCause::NoUpdate);
+    EXPECT_EQ(CauseOf(PartialFile(Place()).Open()), ErrorCause::DownloadBusy);
+    first.Unlock();
+    EXPECT_EQ(CauseOf(PartialFile(Place()).Open()), ErrorCause::NoUpdate);
+}
+
+TEST_F(PartialFileTest, FinishedFileCannotBeWrittenAndStaysLocked)
+{
+    PartialFile file(Place(4));
+    ASSERT_EQ(CauseOf(file.Open()), ErrorCause::NoUpdate);
+    ASSERT_EQ(CauseOf(file.Restart(TAG)), ErrorCause::NoUpdate);
+    ASSERT_EQ(CauseOf(file.Append(BytesOf("done"))), ErrorCause::NoUpdate);
+    UniqueFd archive = file.Finish();
+    EXPECT_EQ(fcntl(archive.Get(), F_GETFL) & O_ACCMODE, O_RDONLY);
+    EXPECT_EQ(lseek(archive.Get(), 0, SEEK_CUR), 0);
+    EXPECT_EQ(fcntl(archive.Get(), F_SETLEASE, F_RDLCK), 0) << "somebody has it open for writing";
+    EXPECT_EQ(CauseOf(PartialFile(Place(4)).Open()), ErrorCause::DownloadBusy);
+    EXPECT_EQ(fcntl(archive.Get(), F_GETLEASE), F_RDLCK) << "who asks for it does not break the lease";
+    archive = UniqueFd();
+    PartialFile again(Place(4));
+    ASSERT_EQ(CauseOf(again.Open()), ErrorCause::NoUpdate);
+    EXPECT_EQ(again.Found().bytes, 4u);
+    UniqueFd const handed = again.Finish();
+    EXPECT_EQ(fcntl(handed.Get(), F_SETLEASE, F_RDLCK), 0);
+}
+
+TEST_F(PartialFileTest, DiskWithoutRoomIsRefusedBeforeAnythingComes)
+{
+    PartialFile file(Place(quint64{1} << 60));
+    PartialFile::Fault const fault = file.Open();
+    ASSERT_EQ(CauseOf(fault), ErrorCause::DownloadNoRoom);
+    EXPECT_TRUE(fault->sentence.contains(QLatin1String("needs"))) << fault->sentence.toStdString();
+    EXPECT_FALSE(fault->sentence.contains(QLatin1Char('%'))) << fault->sentence.toStdString();
+}
+
+TEST_F(PartialFileTest, RemovedFilesLeaveNothing)
+{
+    LeavePart("part");
+    RemovePartialFile(Place());
+    EXPECT_TRUE(QDir(folder).isEmpty());
+    RemovePartialFile(Place());
+}
+
+} // namespace

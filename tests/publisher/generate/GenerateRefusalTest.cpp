@@ -1,0 +1,320 @@
+// GenerateRefusalTest.cpp: folders of which "generate" makes no feed, and what it says; a feed that is there stays.
+
+#include "tests/publisher/generate/PublisherFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Pelnar::Testing
+{
+namespace
+{
+
+struct RefusalRow
+{
+    char const* name;
+    std::function<void(PublisherFolder const&)> prepare;
+    char const* said;
+};
+
+std::string ZipOf(BundleText const& text)
+{
+    return MakeArchive(Container::Zip, MakePublishedBundle(text));
+}
+
+BundleText Version(std::string const& version)
+{
+    BundleText text;
+    text.version = version;
+    return text;
+}
+
+/// Puts an archive with one thing in its information file changed.
+std::function<void(PublisherFolder const&)> Bundle(std::function<void(BundleText&)> const& change)
+{
+    return [change](PublisherFolder const& folder)
+    {
+        BundleText text = Version("2.0");
+        change(text);
+        folder.Put("Test.zip", ZipOf(text));
+    };
+}
+
+std::vector<RefusalRow> RefusedArchives()
+{
+    return {
+        {"nothing", [](auto const&) {}, "holds no archive"},
+        {"only notes", [](auto const& folder) { folder.Put("Test.html", "x"); }, "holds no archive"},
+        {"truncated zip",
+         [](auto const& folder)
+         {
+             std::string const zip = ZipOf(Version("2.0"));
+             folder.Put("Test.zip", zip.substr(0, zip.size() - 30));
+         },
+         "Test.zip: is "},
+        {"truncated tar",
+         [](auto const& folder)
+         {
+             std::string const tar = MakeArchive(Container::TarXz, MakePublishedBundle(Version("2.0")));
+             folder.Put("Test.tar.xz", tar.substr(0, tar.size() / 2));
+         },
+         "Test.tar.xz: is damaged or ends early"},
+        {"empty archive", [](auto const& folder) { folder.Put("Test.zip", ""); },
+         "Test.zip: is neither a zip nor a tar"},
+        {"zip with another name", [](auto const& folder) { folder.Put("Test.tar.gz", "plain text"); },
+         "Test.tar.gz: is neither a zip nor a tar"},
+        {"entry that escapes",
+         [](auto const& folder)
+         {
+             auto entries = MakePublishedBundle(Version("2.0"));
+             entries.push_back({"../escaped", 'f', "x"});
+             folder.Put("Test.zip", MakeArchive(Container::Zip, entries));
+         },
+         "an entry lies outside the folder"},
+        {"two bundles in one archive",
+         [](auto const& folder)
+         {
+             auto entries = MakePublishedBundle(Version("2.0"));
+             auto const more = MakePublishedBundle(Version("2.0"), "Other.app");
+             entries.insert(entries.end(), more.begin(), more.end());
+             folder.Put("Test.zip", MakeArchive(Container::Zip, entries));
+         },
+         "does not hold one bundle alone"},
+        {"no information file",
+         [](auto const& folder) {
+             folder.Put("Test.zip", MakeArchive(Container::Zip, {{"Test.app/Test", 'f', "x", 0755}}));
+         },
+         "the bundle has no information file"},
+        {"binary information file",
+         [](auto const& folder) {
+             folder.Put("Test.zip", MakeArchive(Container::Zip, {{"Test.app/Contents/Info.plist", 'f', "bplist00"}}));
+         },
+         "Contents/Info.plist: the bundle's information file is no property list in text form"},
+        {"version that is none", Bundle([](BundleText& text) { text.version = "2.0b1"; }), "\"2.0b1\" is no version"},
+        {"version that overflows", Bundle([](BundleText& text) { text.version = "2147483648"; }), "is no version"},
+        {"no version", Bundle([](BundleText& text) { text.version.clear(); }), "\"\" is no version"},
+        {"no identifier", Bundle([](BundleText& text) { text.identifier.clear(); }), "has no CFBundleIdentifier"},
+        {"no key", Bundle([](BundleText& text) { text.publicKey.clear(); }), "has no SUPublicEDKey"},
+        {"minimum system that is none", Bundle([](BundleText& text) { text.minimumSystem = "eleven"; }),
+         "LSMinimumSystemVersion \"eleven\" is no version"},
+        {"two archives of one version",
+         [](auto const& folder)
+         {
+             folder.Put("a.zip", ZipOf(Version("2.0")));
+             folder.Put("b.tar.gz", MakeArchive(Container::TarGzip, MakePublishedBundle(Version("2.0.0"))));
+         },
+         "b.tar.gz: is of version 2.0.0, and so is a.zip"},
+        {"two products",
+         [](auto const& folder)
+         {
+             BundleText other = Version("3.0");
+             other.identifier = "org.pelnar.other";
+             folder.Put("a.zip", ZipOf(Version("2.0")));
+             folder.Put("b.zip", ZipOf(other));
+         },
+         "is of the product org.pelnar.other, while"},
+        {"link to an archive",
+         [](auto const& folder) { ASSERT_EQ(::symlink("/etc/hostname", (folder.Path() + "/Test.zip").c_str()), 0); },
+         "Test.zip: is a link"},
+        {"link that leads nowhere",
+         [](auto const& folder) { ASSERT_EQ(::symlink("absent", (folder.Path() + "/Test.zip").c_str()), 0); },
+         "Test.zip: is a link"},
+        {"FIFO with an archive's name",
+         [](auto const& folder) { ASSERT_EQ(::mkfifo((folder.Path() + "/Test.zip").c_str(), 0600), 0); },
+         "Test.zip: is no plain file"},
+        {"installer without a version", [](auto const& folder) { folder.Put("Test.sparkle_guided.pkg", "x"); },
+         "is no version"},
+        {"installer for no known system", [](auto const& folder) { folder.Put("Test_2.0.sparkle_guided.zip", "x"); },
+         "does not tell which system the installer is for"},
+        {"empty installer", [](auto const& folder) { folder.Put("Test_2.0.sparkle_guided.pkg", ""); },
+         "Test_2.0.sparkle_guided.pkg: is empty"},
+        {"damaged delta",
+         [](auto const& folder)
+         {
+             folder.PutVersion("2.0");
+             folder.Put("x.delta", "no delta");
+         },
+         "x.delta: is no delta of this format"},
+    };
+}
+
+std::vector<RefusalRow> RefusedNotes()
+{
+    auto const notes = [](std::string const& name, std::string const& bytes)
+    {
+        return [name, bytes](PublisherFolder const& folder)
+        {
+            folder.PutVersion("2.0");
+            folder.Put(name, bytes);
+        };
+    };
+    return {
+        {"huge notes", notes("Test-2.0.html", std::string(256 * 1024 + 1, 'x')),
+         "Test-2.0.html: is of 262145 bytes, where at most 262144 are read"},
+        {"notes that are not UTF-8", notes("Test-2.0.txt", "caf\xE9"), "Test-2.0.txt: is not UTF-8"},
+        {"notes with a control character", notes("Test-2.0.txt", "one\ntwo\x1b[31m"),
+         "Test-2.0.txt:2: has a control character"},
+        {"notes with a NUL", notes("Test-2.0.txt", std::string("a\0b", 3)), "Test-2.0.txt:1: has a control character"},
+        {"notes that are too deep",
+         notes("Test-2.0.html",
+               []
+               {
+                   std::string html;
+                   for (int i = 0; i < 40; ++i)
+                   {
+                       html += "<blockquote>";
+                   }
+                   return html + "x";
+               }()),
+         "clients would show these notes as plain text: elements are nested too deep"},
+        {"two files of notes",
+         [](auto const& folder)
+         {
+             folder.PutVersion("2.0");
+             folder.Put("Test-2.0.html", "a");
+             folder.Put("Test-2.0.md", "b");
+         },
+         "Test-2.0.md: there are notes in Test-2.0.html as well"},
+        {"notes that are a link",
+         [](auto const& folder)
+         {
+             folder.PutVersion("2.0");
+             ASSERT_EQ(::symlink("/etc/hostname", (folder.Path() + "/Test-2.0.txt").c_str()), 0);
+         },
+         "Test-2.0.txt: is a link"},
+        {"notes that are a folder",
+         [](auto const& folder)
+         {
+             folder.PutVersion("2.0");
+             ASSERT_EQ(::mkdir((folder.Path() + "/Test-2.0.txt").c_str(), 0700), 0);
+         },
+         "Test-2.0.txt: is no plain file"},
+    };
+}
+
+void ExpectRefusals(std::vector<RefusalRow> const& rows)
+{
+    for (RefusalRow const& row : rows)
+    {
+        PublisherFolder const folder;
+        row.prepare(folder);
+        std::vector<std::string> const before = folder.Names();
+        ToolRun const run = folder.Generate();
+        EXPECT_EQ(run.status, 2) << row.name;
+        EXPECT_EQ(run.out, "") << row.name;
+        EXPECT_NE(run.err.find(row.said), std::string::npos) << row.name << ": " << run.err;
+        EXPECT_EQ(folder.Names(), before) << row.name;
+    }
+}
+
+TEST(GenerateRefusal, ArchivesThatClientsWouldRefuse)
+{
+    ExpectRefusals(RefusedArchives());
+}
+
+TEST(GenerateRefusal, NotesThatClientsWouldNotShow)
+{
+    ExpectRefusals(RefusedNotes());
+}
+
+TEST(GenerateRefusal, NotesThatMayNotBeRead)
+{
+    if (::geteuid() == 0)
+    {
+        GTEST_SKIP() << "the administrator may read every file";
+    }
+    PublisherFolder const folder;
+    folder.PutVersion("2.0");
+    folder.Put("Test-2.0.txt", "notes");
+    ASSERT_EQ(::chmod(folder.PathOf("Test-2.0.txt").toStdString().c_str(), 0), 0);
+    ToolRun const run = folder.Generate();
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("Test-2.0.txt: cannot be read: Permission denied"), std::string::npos) << run.err;
+}
+
+TEST(GenerateRefusal, PublishedArchiveThatChangedKeepsTheFeed)
+{
+    PublisherFolder const folder;
+    folder.PutVersion("1.0");
+    std::string const feed = folder.GeneratedFeed();
+    std::string const archive = folder.ContentOf("Test-1.0.zip");
+    folder.PutVersion("2.0");
+    folder.Put("Test-1.0.zip", archive + "x");
+    ToolRun const run = folder.Generate();
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("but is published with"), std::string::npos) << run.err;
+    EXPECT_EQ(folder.ContentOf("appcast.xml"), feed);
+    std::string changed = archive;
+    changed[changed.size() / 2] ^= 1;
+    folder.Put("Test-1.0.zip", changed);
+    folder.Remove("Test-2.0.zip");
+    EXPECT_NE(folder.Generate().err.find("does not bear the published signature of this key"), std::string::npos);
+    EXPECT_EQ(folder.ContentOf("appcast.xml"), feed);
+}
+
+TEST(GenerateRefusal, VersionThatIsPublishedUnderAnotherName)
+{
+    PublisherFolder const folder;
+    folder.PutVersion("1.0");
+    std::string const feed = folder.GeneratedFeed();
+    folder.Put("Again.zip", folder.ContentOf("Test-1.0.zip"));
+    ToolRun const run = folder.Generate();
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("is of version 1.0, which is published already"), std::string::npos) << run.err;
+    EXPECT_EQ(folder.ContentOf("appcast.xml"), feed);
+}
+
+TEST(GenerateRefusal, FeedThatCannotBeAddedToStays)
+{
+    struct Row
+    {
+        char const* feed;
+        char const* said;
+    };
+    Row const rows[] = {
+        {"<rss><channel>\n<item>", "appcast.xml:2:"},
+        {"<!DOCTYPE rss []>\n<rss><channel></channel></rss>", "document type declaration"},
+        {"<html><body>Sign in</body></html>", "a web page"},
+        {"<rss><channel/></rss>", "has no channel"},
+        {"<rss></rss>", "has no channel"},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><rss><channel><title>\xE9</title></channel></rss>",
+         "is not UTF-8"},
+    };
+    for (Row const& row : rows)
+    {
+        PublisherFolder const folder;
+        folder.PutVersion("1.0");
+        folder.Put("appcast.xml", row.feed);
+        ToolRun const run = folder.Generate();
+        EXPECT_EQ(run.status, 2) << row.feed;
+        EXPECT_NE(run.err.find(row.said), std::string::npos) << run.err;
+        EXPECT_EQ(folder.ContentOf("appcast.xml"), row.feed);
+    }
+}
+
+TEST(GenerateRefusal, AddressesThatClientsDoNotDownloadFrom)
+{
+    PublisherFolder const folder;
+    folder.PutVersion("1.0");
+    for (char const* const prefix :
+         {"http://updates.example.com/", "ftp://updates.example.com/", "updates/", "https://",
+          "https://me:secret@example.com/", "https://example.com/?file=", "", "file:///tmp/"})
+    {
+        ToolRun const run =
+            RunTool({QStringLiteral("generate"), QString::fromStdString(folder.Path()), QStringLiteral("--key"),
+                     folder.PathOf("absent"), QStringLiteral("--url-prefix=") + QLatin1String(prefix)});
+        EXPECT_EQ(run.status, 2) << prefix;
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(folder.Generate({QStringLiteral("--deltas"), QStringLiteral("-1")}).status, 2);
+    EXPECT_EQ(folder.Generate({QStringLiteral("--output"), folder.PathOf("no/such/feed.xml")}).status, 2);
+}
+
+} // namespace
+} // namespace Pelnar::Testing

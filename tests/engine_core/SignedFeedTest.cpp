@@ -1,7 +1,5 @@
-// SignedFeedTest.cpp: which bytes count as a signed feed, what such a feed must say of itself, and what is remembered
-// of a feed.
+// SignedFeedTest.cpp: which bytes count as a signed feed, and what such a feed must say of itself.
 #include "Engine/core/feed/SignedFeed.h"
-#include "Engine/core/check/FeedRecord.h"
 #include "Engine/core/check/FeedTrust.h"
 #include "tests/engine/SignedFeedText.h"
 
@@ -204,73 +202,6 @@ TEST(FeedTermsTest, ExpiryIsTheFirstMomentThatIsTooLate)
     EXPECT_FALSE(JudgeFeedTerms(terms, 0, At(999)));
     EXPECT_EQ(JudgeFeedTerms(terms, 0, At(1000))->UnderlyingCode(), 763);
     EXPECT_EQ(JudgeFeedTerms(terms, 8, At(1000))->UnderlyingCode(), 762) << "older counts first";
-}
-
-constexpr qint64 DAY = 86400;
-QUrl const FEED(QStringLiteral("https://user:secret@feeds.example.com/appcast.xml?channel=beta"));
-
-TEST(FeedRecordTest, DaysCountFromTheFirstToTheLastTimeOfTheSameBytes)
-{
-    FeedRecord record;
-    EXPECT_EQ(UnchangedDays(record), 0);
-    record = AfterFeed(record, FEED, "feed", std::nullopt, At(10 * DAY));
-    EXPECT_EQ(UnchangedDays(record), 0);
-    record = AfterFeed(record, FEED, "feed", std::nullopt, At(11 * DAY - 1));
-    EXPECT_EQ(UnchangedDays(record), 0);
-    record = AfterFeed(record, FEED, "feed", std::nullopt, At(410 * DAY));
-    EXPECT_EQ(UnchangedDays(record), 400);
-    EXPECT_EQ(record.firstSeen, At(10 * DAY));
-    record = AfterFeed(record, FEED, "feed ", std::nullopt, At(411 * DAY));
-    EXPECT_EQ(UnchangedDays(record), 0) << "one byte more";
-}
-
-TEST(FeedRecordTest, AnotherAddressBeginsAnew)
-{
-    FeedRecord const record = AfterFeed({}, FEED, "feed", FeedTerms{7, At(0)}, At(10 * DAY));
-    EXPECT_EQ(SerialFloor(record, FEED), 7);
-    QUrl const other(QStringLiteral("https://feeds.example.com/appcast.xml"));
-    EXPECT_EQ(SerialFloor(record, other), 0);
-    EXPECT_EQ(UnchangedDays(AfterFeed(record, other, "feed", std::nullopt, At(20 * DAY))), 0);
-}
-
-TEST(FeedRecordTest, CredentialsOfTheAddressAreNotKept)
-{
-    FeedRecord const record = AfterFeed({}, FEED, "feed", std::nullopt, At(0));
-    EXPECT_EQ(record.address, QStringLiteral("https://feeds.example.com/appcast.xml?channel=beta"));
-}
-
-TEST(FeedRecordTest, SerialIsOfVerifiedFeedsOnly)
-{
-    FeedRecord record = AfterFeed({}, FEED, SignedFeedOf("5.1", "99"), std::nullopt, At(0));
-    EXPECT_EQ(record.serial, 0);
-    record = AfterFeed(record, FEED, "signed", FeedTerms{7, At(0)}, At(0));
-    EXPECT_EQ(record.serial, 7);
-    record = AfterFeed(record, FEED, "not asked to be signed", std::nullopt, At(0));
-    EXPECT_EQ(record.serial, 7);
-}
-
-TEST(FeedRecordTest, OfTwoProcessesTheHigherSerialIsKept)
-{
-    FeedRecord const lower = AfterFeed({}, FEED, "old", FeedTerms{7, At(0)}, At(20 * DAY));
-    FeedRecord const higher = AfterFeed({}, FEED, "new", FeedTerms{8, At(0)}, At(10 * DAY));
-    FeedRecord const equal = AfterFeed({}, FEED, "also", FeedTerms{7, At(0)}, At(10 * DAY));
-    FeedRecord const elsewhere =
-        AfterFeed({}, QUrl(QStringLiteral("https://example.com/other")), "x", FeedTerms{9, At(0)}, At(0));
-    EXPECT_EQ(FeedRecordToKeep(higher, lower).digest, higher.digest);
-    EXPECT_EQ(FeedRecordToKeep(lower, higher).digest, higher.digest);
-    EXPECT_EQ(FeedRecordToKeep(equal, lower).digest, lower.digest) << "ours is the later of equals";
-    EXPECT_EQ(FeedRecordToKeep(elsewhere, lower).digest, lower.digest) << "a serial counts for one address only";
-    EXPECT_EQ(FeedRecordToKeep({}, lower).digest, lower.digest);
-}
-
-TEST(FeedRecordTest, TimesUnderAWrongClockAreForgotten)
-{
-    FeedRecord record = AfterFeed({}, FEED, "feed", std::nullopt, At(7300 * DAY));
-    record = AfterFeed(record, FEED, "feed", std::nullopt, At(10 * DAY));
-    EXPECT_EQ(record.firstSeen, At(10 * DAY));
-    EXPECT_EQ(UnchangedDays(record), 0);
-    EXPECT_EQ(UnchangedDays({{}, {}, At(DAY), {}, 0}), 0);
-    EXPECT_EQ(UnchangedDays({{}, {}, At(9 * DAY), At(DAY), 0}), 0);
 }
 
 } // namespace

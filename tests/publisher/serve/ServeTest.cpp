@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QSslSocket>
 #include <QUrl>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Pelnar::Testing
@@ -86,7 +88,7 @@ Answer Ask(QUrl const& server, QByteArray const& request)
 
 Answer Get(QUrl const& server, QByteArray const& path, QByteArray const& headers = {})
 {
-    return Ask(server, "GET " + path + " HTTP/1.1\r\nHost: x\r\n" + headers + "\r\n");
+    return Ask(server, "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1:1\r\n" + headers + "\r\n");
 }
 
 class Serve : public ::testing::Test
@@ -118,7 +120,7 @@ TEST_F(Serve, WholeFileHeadAndPart)
     EXPECT_EQ(whole.Status(), "HTTP/1.1 200 OK");
     EXPECT_TRUE(whole.Has("Content-Length: 300000")) << whole.head;
     EXPECT_TRUE(whole.body == m_content);
-    Answer const head = Ask(server.Address(), "HEAD /appcast.xml HTTP/1.1\r\n\r\n");
+    Answer const head = Ask(server.Address(), "HEAD /appcast.xml HTTP/1.1\r\nHost: localhost\r\n\r\n");
     EXPECT_TRUE(head.Has("Content-Length: 6")) << head.head;
     EXPECT_TRUE(head.Has("Content-Type: application/xml")) << head.head;
     EXPECT_EQ(head.body, "");
@@ -157,10 +159,138 @@ TEST_F(Serve, NothingButPlainFilesOfTheFolderIsServed)
     {
         EXPECT_EQ(Get(server.Address(), path).Status(), "HTTP/1.1 404 Not Found") << path;
     }
-    EXPECT_EQ(Ask(server.Address(), "DELETE /inner/x HTTP/1.1\r\n\r\n").Status(), "HTTP/1.1 405 Method Not Allowed");
+    EXPECT_EQ(Ask(server.Address(), "DELETE /inner/x HTTP/1.1\r\nHost: localhost\r\n\r\n").Status(),
+              "HTTP/1.1 405 Method Not Allowed");
     EXPECT_EQ(Ask(server.Address(), "nonsense\r\n\r\n").Status(), "HTTP/1.1 400 Bad Request");
     EXPECT_EQ(Ask(server.Address(), QByteArray(70000, 'x')).Status(), "HTTP/1.1 400 Bad Request");
     ::unlink((m_folder.Path() + "/../pelnar-serve-secret").c_str());
+}
+
+constexpr char NOT_FOUND[] = "HTTP/1.1 404 Not Found";
+
+TEST_F(Serve, WhatAPublisherKeepsForItselfIsHidden)
+{
+    // Made up for this test; they open nothing.
+    std::string const pem = "-----BEGIN PRIVATE KEY-----\nMC4CAQAwBQYDK2VwBCIEIDAw\n-----END PRIVATE KEY-----\n";
+    std::string const seed = "MDEyMzQ1Njc4OUFCQ0RFRkdISUpLTE1OT1BRUlNUVVY=\n";
+    std::string const pair = "MDEyMzQ1Njc4OUFCQ0RFRkdISUpLTE1OT1BRUlNUVVYwMTIzNDU2Nzg5QUJDREVGR0hJSktMTU5PUFFSU1RVVg==";
+    struct Row
+    {
+        char const* name;
+        std::string bytes;
+        mode_t mode;
+        bool isServed;
+        char const* reason;
+    };
+    Row const rows[] = {
+        {"notes.html", "<p>-----BEGIN CERTIFICATE-----</p>", 0644, true, ""},
+        {"notes of the key.txt", "Our PRIVATE KEY----- is safe.", 0644, true, ""},
+        {"app.keynote.zip", "PK", 0644, true, ""},
+        {"dotted..xml", "x", 0644, true, ""},
+        {"group.xml", "x", 0640, true, ""},
+        {"server.pem", "-----BEGIN CERTIFICATE-----\nMA==\n-----END CERTIFICATE-----\n", 0644, true, ""},
+        {".env", "TOKEN=1", 0644, false, "its name begins with a dot"},
+        {".git/config", "[core]", 0644, false, "its name begins with a dot"},
+        {"inner/.hidden", "x", 0644, false, "its name begins with a dot"},
+        {"owner.xml", "x", 0600, false, "only its owner may read it"},
+        {"owner-reads.xml", "x", 0400, false, "only its owner may read it"},
+        {"owner-runs.xml", "x", 0711, false, "only its owner may read it"},
+        {"private/app.zip", "x", 0644, false, "only its owner may read it"},
+        {"private/deeper/app.zip", "x", 0644, false, "only its owner may read it"},
+        {"app.key", "x", 0644, false, "it is a private key"},
+        {"App.KEY", "x", 0644, false, "it is a private key"},
+        {"identity.p12", "x", 0644, false, "it is a private key"},
+        {"identity.pfx", "x", 0644, false, "it is a private key"},
+        {"seed.txt", seed, 0644, false, "it is a private key"},
+        {"pair.txt", pair, 0644, false, "it is a private key"},
+        {"key.pem", pem, 0644, false, "it is a private key"},
+        {"chain and key.pem", "-----BEGIN CERTIFICATE-----\nMA==\n-----END CERTIFICATE-----\n" + pem, 0644, false,
+         "it is a private key"},
+        {"key with words before it.txt", "Bag Attributes\r\n" + pem, 0644, false, "it is a private key"},
+        {"rsa", "-----BEGIN RSA PRIVATE KEY-----\nMA==", 0644, false, "it is a private key"},
+        {"ssh", "-----BEGIN OPENSSH PRIVATE KEY-----\nMA==", 0644, false, "it is a private key"},
+    };
+    m_folder.Put({{"inner", 'd', {}, 0755},
+                  {".git", 'd', {}, 0755},
+                  {"private", 'd', {}, 0700},
+                  {"private/deeper", 'd', {}, 0755}});
+    for (Row const& row : rows)
+    {
+        std::string const path = m_folder.Path() + "/" + row.name;
+        WriteFile(path, row.bytes);
+        ASSERT_EQ(::chmod(path.c_str(), row.mode), 0);
+    }
+    for (Row const& row : rows)
+    {
+        Server server({Folder()});
+        Answer const answer = Get(server.Address(), "/" + QUrl::toPercentEncoding(QString::fromLatin1(row.name), "/"));
+        EXPECT_EQ(answer.body, row.isServed ? row.bytes : "") << row.name;
+        EXPECT_EQ(answer.Status(), row.isServed ? "HTTP/1.1 200 OK" : NOT_FOUND) << row.name;
+        std::string const log = server.Log();
+        EXPECT_NE(log.find(row.isServed ? " 200 " : std::string(" 404 hidden: ") + row.reason), std::string::npos)
+            << log;
+    }
+}
+
+TEST_F(Serve, KeyOfTheServerItselfIsHidden)
+{
+    TestCertificates certificates;
+    certificates.Signed("127.0.0.1");
+    ASSERT_TRUE(QFile::copy(certificates.KeyFile(), Folder() + QStringLiteral("/server-identity")));
+    ASSERT_EQ(::chmod((m_folder.Path() + "/server-identity").c_str(), 0644), 0);
+    Server server({Folder()});
+    EXPECT_EQ(Get(server.Address(), "/server-identity").Status(), NOT_FOUND);
+}
+
+TEST_F(Serve, HiddenFileIsNotToldFromAMissingOne)
+{
+    WriteFile(m_folder.Path() + "/.env", "TOKEN=1");
+    Server server({Folder()});
+    EXPECT_EQ(Get(server.Address(), "/.env").head, Get(server.Address(), "/.absent").head);
+}
+
+TEST_F(Serve, ForeignHostIsRefused)
+{
+    Server server({Folder()});
+    for (char const* const host :
+         {"127.0.0.1", "127.0.0.1:8080", "localhost", "LocalHost:1", "localhost.", "[::1]", "[::1]:8080"})
+    {
+        EXPECT_EQ(Ask(server.Address(), "GET /appcast.xml HTTP/1.1\r\nHost: " + QByteArray(host) + "\r\n\r\n").body,
+                  "<rss/>")
+            << host;
+    }
+    EXPECT_EQ(Ask(server.Address(), "GET /appcast.xml HTTP/1.0\r\n\r\n").body, "<rss/>") << "none is named";
+    for (char const* const host :
+         {"evil.example", "evil.example:80", "localhost.evil.example", "127.0.0.1.evil.example", "evil-localhost",
+          "10.0.0.1", "0.0.0.0", "[::2]", "localhost evil.example", "localhost@evil.example", "localhost,evil.example",
+          "127.0.0.1:80:80"})
+    {
+        Answer const answer =
+            Ask(server.Address(), "GET /appcast.xml HTTP/1.1\r\nHost: " + QByteArray(host) + "\r\n\r\n");
+        EXPECT_EQ(answer.Status(), "HTTP/1.1 421 Misdirected Request") << host;
+        EXPECT_EQ(answer.body, "") << host;
+    }
+    for (char const* const headers :
+         {"", "Host:\r\n", "Host: localhost\r\nHost: evil.example\r\n", "Host: localhost\r\nhost: localhost\r\n"})
+    {
+        Answer const answer = Ask(server.Address(), "GET /appcast.xml HTTP/1.1\r\n" + QByteArray(headers) + "\r\n");
+        EXPECT_NE(answer.Status(), "HTTP/1.1 200 OK") << headers;
+        EXPECT_EQ(answer.body, "") << headers;
+    }
+    EXPECT_NE(server.Log().find("GET /appcast.xml 421 for \"evil.example\", which --host does not name\n"),
+              std::string::npos);
+}
+
+TEST_F(Serve, HostThatIsNamedIsServed)
+{
+    Server server({Folder(), QStringLiteral("--host"), QStringLiteral("updates.example.com"), QStringLiteral("--host"),
+                   QStringLiteral("Other.example.com")});
+    auto const bodyFor = [&server](char const* host)
+    { return Ask(server.Address(), "GET /appcast.xml HTTP/1.1\r\nHost: " + QByteArray(host) + "\r\n\r\n").body; };
+    EXPECT_EQ(bodyFor("updates.example.com"), "<rss/>");
+    EXPECT_EQ(bodyFor("other.example.com:8443"), "<rss/>");
+    EXPECT_EQ(bodyFor("localhost"), "<rss/>");
+    EXPECT_EQ(bodyFor("evil.example.com"), "");
 }
 
 TEST_F(Serve, FaultsOnDemandHitTheirFileOnly)
@@ -190,7 +320,7 @@ TEST_F(Serve, SlowFileComesInPieces)
     QTcpSocket socket;
     socket.connectToHost(server.Address().host(), quint16(server.Address().port()));
     ASSERT_TRUE(socket.waitForConnected(PATIENCE_MS));
-    socket.write("GET /app_1.0.zip HTTP/1.1\r\n\r\n");
+    socket.write("GET /app_1.0.zip HTTP/1.1\r\nHost: localhost\r\n\r\n");
     std::string bytes;
     while (Divide(bytes).body.empty() && socket.waitForReadyRead(PATIENCE_MS))
     {
@@ -211,7 +341,7 @@ TEST_F(Serve, HttpsWithACertificate)
     QSslSocket socket;
     socket.connectToHostEncrypted(server.Address().host(), quint16(server.Address().port()));
     ASSERT_TRUE(socket.waitForEncrypted(PATIENCE_MS)) << socket.errorString().toStdString();
-    socket.write("GET /app_1.0.zip HTTP/1.1\r\n\r\n");
+    socket.write("GET /app_1.0.zip HTTP/1.1\r\nHost: localhost\r\n\r\n");
     std::string bytes;
     while (Divide(bytes).body.size() < m_content.size() && socket.waitForReadyRead(PATIENCE_MS))
     {
@@ -235,6 +365,8 @@ TEST_F(Serve, WhatCannotBeServedIsRefused)
         {With("burn:x:1"), "--fault: \"burn:x:1\" is no fault"},
         {{Folder(), QStringLiteral("--tls"), text, text}, "holds no certificate"},
         {{Folder(), QStringLiteral("--port"), QStringLiteral("70000")}, "--port"},
+        {{Folder(), QStringLiteral("--host"), QStringLiteral("")}, "--host"},
+        {{Folder(), QStringLiteral("--host"), QStringLiteral("a:b")}, "--host: \"a:b\" is no name"},
     };
     for (Row const& row : rows)
     {

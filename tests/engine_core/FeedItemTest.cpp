@@ -1,7 +1,10 @@
 // FeedItemTest.cpp: every property of an item, of its deltas and of what a feed adds to it.
+#include "Engine/core/fetch/FetchPolicy.h"
 #include "tests/engine_core/FeedFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace Pelnar::Engine::Tests
 {
@@ -230,7 +233,7 @@ TEST(FeedAddress, ResolvesAgainstTheFeedAndKeepsAbsoluteOnesAsTheyAre)
         {"HTTPS://X.example/App.zip", "https://x.example/App.zip"},
         {"https://user:pass@x.example/App.zip", "https://user:pass@x.example/App.zip"},
         {"https://\xD0\xB0pp.example/App.zip", "https://xn--pp-6kc.example/App.zip"},
-        {longPath.c_str(), longPath.c_str()},
+        {longPath.c_str(), ""},
         {"file:///etc/passwd", "file:///etc/passwd"},
         {"javascript:alert(1)", "javascript:alert(1)"},
         {"", ""},
@@ -242,6 +245,51 @@ TEST(FeedAddress, ResolvesAgainstTheFeedAndKeepsAbsoluteOnesAsTheyAre)
     {
         FeedItem const item = OnlyItem(QByteArray("<enclosure url=\"") + row.text + "\"/>");
         EXPECT_EQ(item.fileUrl.toEncoded().toStdString(), row.address) << row.text;
+    }
+}
+
+TEST(FeedAddress, OfAnArchiveIsSecureOrIsNotFetched)
+{
+    std::string const path = "https://x.example/";
+    std::string const longest = path + std::string(8192 - path.size(), 'a');
+    std::string const tooLong = longest + 'a';
+    std::string const tooLongWhenEncoded = path + std::string(8192 - path.size() - 1, 'a') + "\xC3\xA9";
+    std::string const tooLongWhenResolved = std::string(8190, 'a');
+    constexpr std::optional<ErrorCause> FETCHED;
+    struct Row
+    {
+        std::string text;
+        std::optional<ErrorCause> cause;
+        std::optional<ErrorCause> causeWithOptIn;
+    };
+    Row const rows[] = {
+        {"App.zip", FETCHED, FETCHED},
+        {"https://x.example/App.zip", FETCHED, FETCHED},
+        {"https://user:pass@x.example/App.zip", FETCHED, FETCHED},
+        {"https://\xD0\xB0pp.example/App.zip", FETCHED, FETCHED},
+        {longest, FETCHED, FETCHED},
+        {"http://x.example/App.zip", ErrorCause::InsecureAddress, FETCHED},
+        {"http://user:pass@x.example/App.zip", ErrorCause::InsecureAddress, FETCHED},
+        {"HTTP://x.example/App.zip", ErrorCause::InsecureAddress, FETCHED},
+        {"file:///etc/passwd", ErrorCause::SchemeRefused, ErrorCause::SchemeRefused},
+        {"file:App.zip", ErrorCause::SchemeRefused, ErrorCause::SchemeRefused},
+        {"javascript:alert(1)", ErrorCause::SchemeRefused, ErrorCause::SchemeRefused},
+        {"data:application/zip,x", ErrorCause::SchemeRefused, ErrorCause::SchemeRefused},
+        {"ftp://x.example/App.zip", ErrorCause::SchemeRefused, ErrorCause::SchemeRefused},
+        {"qrc:/App.zip", ErrorCause::SchemeRefused, ErrorCause::SchemeRefused},
+        {"https:App.zip", ErrorCause::InvalidAddress, ErrorCause::InvalidAddress},
+        {"https:///App.zip", ErrorCause::InvalidAddress, ErrorCause::InvalidAddress},
+        {"https://", ErrorCause::InvalidAddress, ErrorCause::InvalidAddress},
+        {"", ErrorCause::InvalidAddress, ErrorCause::InvalidAddress},
+        {tooLong, ErrorCause::InvalidAddress, ErrorCause::InvalidAddress},
+        {tooLongWhenEncoded, ErrorCause::InvalidAddress, ErrorCause::InvalidAddress},
+        {tooLongWhenResolved, ErrorCause::InvalidAddress, ErrorCause::InvalidAddress},
+    };
+    for (Row const& row : rows)
+    {
+        FeedItem const item = OnlyItem(QByteArray("<enclosure url=\"") + row.text.c_str() + "\"/>");
+        EXPECT_EQ(JudgeArchiveAddress(item.fileUrl, InsecureHttp::LoopbackOnly), row.cause) << row.text;
+        EXPECT_EQ(JudgeArchiveAddress(item.fileUrl, InsecureHttp::Anywhere), row.causeWithOptIn) << row.text;
     }
 }
 

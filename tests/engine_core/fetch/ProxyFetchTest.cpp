@@ -1,0 +1,253 @@
+// ProxyFetchTest.cpp: fetches through proxies, which the application or the environment names.
+#include "tests/engine_core/fetch/FetchHarness.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/TestCertificates.h"
+#include "tests/support/TestProxy.h"
+
+#include <QNetworkProxy>
+
+#include <set>
+
+namespace
+{
+
+using namespace Pelnar::Engine;
+using namespace Pelnar::Testing;
+
+QByteArray const BODY = "<rss version=\"2.0\"><channel/></rss>";
+QString const NAME = QStringLiteral("feeds.example.com");
+
+struct Row
+{
+    char const* name;
+    TestProxy::Kind kind;
+    QNetworkProxy::ProxyType type;
+    bool isSecure;
+    char const* asked; ///< of the proxy, with %1 for the port
+};
+
+void PrintTo(Row const& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class ProxyFetch : public FetchTest
+{
+protected:
+    ~ProxyFetch() override { QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy)); }
+
+    static FetchOutcome FetchAnywhere(QUrl const& url) { return Fetch(url, ShortLimits(), InsecureHttp::Anywhere); }
+
+    TestCertificates certificates;
+    TrustedAuthority trusted{certificates.Authority()};
+    LoopbackServer plain{Answering(OkAnswer(BODY))};
+    LoopbackServer secure{Answering(OkAnswer(BODY)), certificates.Signed(NAME.toLatin1())};
+};
+
+class EveryProxy : public ProxyFetch, public ::testing::WithParamInterface<Row>
+{
+protected:
+    LoopbackServer& Server() { return GetParam().isSecure ? secure : plain; }
+    QUrl Url() { return Server().Url(QStringLiteral("/feed.xml"), NAME); }
+
+    void Use(TestProxy const& proxy, QString const& user = {}, QString const& password = {})
+    {
+        QNetworkProxy::setApplicationProxy(
+            QNetworkProxy(GetParam().type, QStringLiteral("127.0.0.1"), proxy.Port(), user, password));
+    }
+
+    QByteArray Asked() { return QByteArray(GetParam().asked).replace("%1", QByteArray::number(Url().port())); }
+};
+
+auto const ROWS = ::testing::Values(
+    Row{"Forward", TestProxy::Kind::Http, QNetworkProxy::HttpCachingProxy, false,
+        "GET http://feeds.example.com:%1/feed.xml"},
+    Row{"Tunnel", TestProxy::Kind::Http, QNetworkProxy::HttpProxy, true, "CONNECT feeds.example.com:%1"},
+    Row{"Socks", TestProxy::Kind::Socks5, QNetworkProxy::Socks5Proxy, false, "feeds.example.com"},
+    Row{"SocksSecure", TestProxy::Kind::Socks5, QNetworkProxy::Socks5Proxy, true, "feeds.example.com"});
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryProxy, ROWS, [](auto const& row) { return std::string(row.param.name); });
+
+TEST_P(EveryProxy, BringsTheFeed)
+{
+    TestProxy proxy(GetParam().kind, static_cast<quint16>(Url().port()));
+    Use(proxy);
+    FetchOutcome const outcome = FetchAnywhere(Url());
+    EXPECT_EQ(CauseOf(outcome), ErrorCause::NoUpdate);
+    EXPECT_EQ(outcome.bytes, BODY);
+    EXPECT_EQ(outcome.reach, AddressReach::Network) << "it is not the proxy that the feed is from";
+    EXPECT_EQ(proxy.Asked(), std::vector<QByteArray>{Asked()});
+}
+
+TEST_P(EveryProxy, GetsThePasswordAndTheServerDoesNot)
+{
+    TestProxy proxy(GetParam().kind, static_cast<quint16>(Url().port()), "me", "pass word");
+    Use(proxy, QStringLiteral("me"), QStringLiteral("pass word"));
+    FetchOutcome const outcome = FetchAnywhere(Url());
+    EXPECT_EQ(CauseOf(outcome), ErrorCause::NoUpdate);
+    EXPECT_EQ(outcome.bytes, BODY);
+    ASSERT_EQ(Server().Requests().size(), 1u);
+    if (GetParam().isSecure || GetParam().kind == TestProxy::Kind::Socks5)
+    {
+        EXPECT_FALSE(Server().Requests()[0].contains("Authorization")) << Server().Requests()[0].toStdString();
+    }
+}
+
+TEST_P(EveryProxy, ThatAsksForAnotherPasswordIsAnErrorOfItsOwn)
+{
+    TestProxy proxy(GetParam().kind, static_cast<quint16>(Url().port()), "me", "right");
+    Use(proxy, QStringLiteral("me"), QStringLiteral("wrong"));
+    EXPECT_EQ(CauseOf(FetchAnywhere(Url())), ErrorCause::ProxyAsksForPassword);
+    Use(proxy);
+    EXPECT_EQ(CauseOf(FetchAnywhere(Url())), ErrorCause::ProxyAsksForPassword);
+    EXPECT_TRUE(Server().Requests().empty());
+}
+
+TEST_P(EveryProxy, ThatRefusesIsAnErrorOfItsOwn)
+{
+    TestProxy proxy(GetParam().kind, static_cast<quint16>(Url().port()));
+    proxy.RefuseWith("403 Forbidden");
+    Use(proxy);
+    FetchOutcome const outcome = FetchAnywhere(Url());
+    // What a proxy says in place of a server that it forwards to, cannot be told from what the server says.
+    bool const isForwarded = GetParam().type == QNetworkProxy::HttpCachingProxy;
+    EXPECT_EQ(CauseOf(outcome), isForwarded ? ErrorCause::HttpStatus : ErrorCause::ProxyRefused);
+    EXPECT_TRUE(Server().Requests().empty());
+}
+
+TEST_P(EveryProxy, ThatIsNotThereIsAnErrorOfItsOwn)
+{
+    quint16 port = 0;
+    {
+        TestProxy const closed(GetParam().kind, 1);
+        port = closed.Port();
+    }
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(GetParam().type, QStringLiteral("127.0.0.1"), port));
+    EXPECT_EQ(CauseOf(FetchAnywhere(Url())), ErrorCause::ProxyFailed);
+    EXPECT_EQ(Server().Connections(), 0);
+}
+
+TEST_P(EveryProxy, GetsNoPasswordOfTheFeedsAddress)
+{
+    TestProxy proxy(GetParam().kind, static_cast<quint16>(Url().port()));
+    Use(proxy);
+    QUrl url = Url();
+    url.setUserInfo(QStringLiteral("user:secret"));
+    EXPECT_EQ(FetchAnywhere(url).bytes, BODY);
+    for (QByteArray const& asked : proxy.Asked())
+    {
+        EXPECT_FALSE(asked.contains("secret") || asked.contains(QByteArray("user:secret").toBase64()));
+    }
+    ASSERT_EQ(Server().Requests().size(), 1u);
+    EXPECT_TRUE(Server().Requests()[0].contains("Authorization: Basic " + QByteArray("user:secret").toBase64()));
+}
+
+TEST_F(ProxyFetch, CertificateBehindATunnelIsCheckedForTheServersName)
+{
+    LoopbackServer other(Answering(OkAnswer(BODY)), certificates.Signed("127.0.0.1"));
+    TestProxy proxy(TestProxy::Kind::Http, static_cast<quint16>(other.Url().port()));
+    QNetworkProxy::setApplicationProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.Port()));
+    EXPECT_EQ(CauseOf(FetchAnywhere(other.Url(QStringLiteral("/feed.xml"), NAME))), ErrorCause::CertificateWrongName);
+    EXPECT_TRUE(other.Requests().empty());
+}
+
+TEST_F(ProxyFetch, ThisComputerIsReachedWithoutOne)
+{
+    TestProxy proxy(TestProxy::Kind::Http, static_cast<quint16>(plain.Url().port()));
+    QNetworkProxy::setApplicationProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.Port()));
+    EXPECT_EQ(Fetch(plain.Url()).bytes, BODY);
+    EXPECT_TRUE(proxy.Asked().empty());
+}
+
+class EnvironmentProxyFetch : public ProxyFetch
+{
+protected:
+    ~EnvironmentProxyFetch() override
+    {
+        for (QByteArray const& name : m_names)
+        {
+            qunsetenv(name.constData());
+        }
+    }
+
+    void Set(QByteArray const& name, QByteArray const& value)
+    {
+        qputenv(name.constData(), value);
+        m_names.insert(name);
+    }
+
+private:
+    std::set<QByteArray> m_names;
+};
+
+TEST_F(EnvironmentProxyFetch, IsUsedWithItsPassword)
+{
+    TestProxy proxy(TestProxy::Kind::Http, static_cast<quint16>(secure.Url().port()), "me", "p@ss");
+    Set("https_proxy", "http://me:p%40ss@127.0.0.1:" + QByteArray::number(proxy.Port()));
+    EXPECT_EQ(FetchAnywhere(secure.Url(QStringLiteral("/feed.xml"), NAME)).bytes, BODY);
+    EXPECT_EQ(proxy.Asked().size(), 2u) << "asked, and told the password when it wants one";
+}
+
+TEST_F(EnvironmentProxyFetch, SocksForAllProtocolsIsUsed)
+{
+    TestProxy proxy(TestProxy::Kind::Socks5, static_cast<quint16>(secure.Url().port()));
+    Set("ALL_PROXY", "socks5h://127.0.0.1:" + QByteArray::number(proxy.Port()));
+    EXPECT_EQ(FetchAnywhere(secure.Url(QStringLiteral("/feed.xml"), NAME)).bytes, BODY);
+    EXPECT_EQ(proxy.Asked(), std::vector<QByteArray>{NAME.toLatin1()});
+}
+
+TEST_F(EnvironmentProxyFetch, ApplicationsOwnGoesBeforeIt)
+{
+    TestProxy proxy(TestProxy::Kind::Http, static_cast<quint16>(secure.Url().port()));
+    TestProxy other(TestProxy::Kind::Http, static_cast<quint16>(secure.Url().port()));
+    Set("https_proxy", "http://127.0.0.1:" + QByteArray::number(other.Port()));
+    QNetworkProxy::setApplicationProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.Port()));
+    EXPECT_EQ(FetchAnywhere(secure.Url(QStringLiteral("/feed.xml"), NAME)).bytes, BODY);
+    EXPECT_EQ(proxy.Asked().size(), 1u);
+    EXPECT_TRUE(other.Asked().empty());
+}
+
+TEST_F(EnvironmentProxyFetch, OneThatIsNotSpokenHereIsAnErrorAndNoWayRound)
+{
+    Set("https_proxy", "https://127.0.0.1:1");
+    EXPECT_EQ(CauseOf(FetchAnywhere(secure.Url(QStringLiteral("/feed.xml"), NAME))), ErrorCause::ProxyFailed);
+    EXPECT_EQ(secure.Connections(), 0);
+}
+
+TEST_F(EnvironmentProxyFetch, SystemsSettingsCountWhereNobodyElseNamesOne)
+{
+    // Qt's rule for the system's settings, and not curl's: the proxy for http serves https as well.
+    TestProxy proxy(TestProxy::Kind::Http, static_cast<quint16>(secure.Url().port()));
+    Set("http_proxy", "http://127.0.0.1:" + QByteArray::number(proxy.Port()));
+    EXPECT_EQ(FetchAnywhere(secure.Url(QStringLiteral("/feed.xml"), NAME)).bytes, BODY);
+    EXPECT_EQ(proxy.Asked().size(), 1u);
+}
+
+class OneProxy : public QNetworkProxyFactory
+{
+public:
+    explicit OneProxy(QNetworkProxy proxy) : m_proxy(std::move(proxy)) {}
+    QList<QNetworkProxy> queryProxy(QNetworkProxyQuery const& query) override
+    {
+        return {query.url().host() == NAME ? m_proxy : QNetworkProxy(QNetworkProxy::NoProxy)};
+    }
+
+private:
+    QNetworkProxy m_proxy;
+};
+
+TEST_F(ProxyFetch, ApplicationsFactoryIsAskedForEachAddress)
+{
+    TestProxy proxy(TestProxy::Kind::Http, static_cast<quint16>(secure.Url().port()), "me", "secret");
+    QNetworkProxyFactory::setApplicationProxyFactory(
+        new OneProxy({QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.Port(), QStringLiteral("me"),
+                      QStringLiteral("secret")}));
+    EXPECT_EQ(FetchAnywhere(secure.Url(QStringLiteral("/feed.xml"), NAME)).bytes, BODY);
+    EXPECT_FALSE(proxy.Asked().empty());
+    QNetworkProxyFactory::setApplicationProxyFactory(nullptr);
+}
+
+} // namespace

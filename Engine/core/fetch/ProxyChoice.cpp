@@ -26,7 +26,7 @@ constexpr std::array SCHEME_RULES = {
     SchemeRule{"socks5h", ProxyChoice::Kind::Socks5WithNames, 1080},
 };
 
-/// "http://user:password@host:port", the scheme may be missing.
+/// "http://user:password@host:port"; the scheme may be missing.
 ProxyChoice ParseProxy(QString const& text)
 {
     QUrl const url(text.contains(QLatin1String("://")) ? text : QLatin1String("http://") + text);
@@ -47,7 +47,7 @@ ProxyChoice ParseProxy(QString const& text)
     return proxy;
 }
 
-/// One entry of no_proxy: "*", a subnet, an address, or a name with all below it.
+/// One entry of no_proxy: "*", a subnet, an address, or a name with all its subdomains.
 bool IsExcepted(QString const& host, QString entry)
 {
     if (entry == QLatin1String("*"))
@@ -105,7 +105,7 @@ std::optional<ProxyChoice> ApplicationsProxy(QUrl const& url)
 
 std::optional<ProxyChoice> EnvironmentsProxy(QUrl const& url, Environment const& environment)
 {
-    // Deliberate: HTTP_PROXY does not count. A server that runs programs sets it to what a client sent as "Proxy".
+    // Deliberate: HTTP_PROXY does not count. A CGI server sets it to the text that a client sent as "Proxy".
     QByteArray const value = url.scheme() == QLatin1String("https")
                                  ? FirstSet({"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}, environment)
                                  : FirstSet({"http_proxy", "all_proxy", "ALL_PROXY"}, environment);

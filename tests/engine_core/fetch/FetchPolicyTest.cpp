@@ -1,5 +1,6 @@
 // FetchPolicyTest.cpp: the decisions about addresses, redirects and requests on plain values.
 #include "Engine/core/fetch/FetchPolicy.h"
+#include "tests/support/CauseOf.h"
 
 #include <gtest/gtest.h>
 
@@ -9,23 +10,23 @@ namespace
 {
 
 using namespace Pelnar::Engine;
+using Pelnar::Testing::CauseOf;
 
 QUrl url(char const* text)
 {
     return QUrl(QString::fromLatin1(text));
 }
 
-std::variant<FetchRequest, ErrorCause> redirect(char const* from, QByteArray const& to,
-                                                InsecureHttp insecureHttp = InsecureHttp::LoopbackOnly, int hop = 1)
+Result<FetchRequest> redirect(char const* from, QByteArray const& to,
+                              InsecureHttp insecureHttp = InsecureHttp::LoopbackOnly, int hop = 1)
 {
     return JudgeRedirect(RequestFor(url(from)), AddressReach::ThisComputer, {to}, hop, insecureHttp, FetchLimits());
 }
 
-QString target(std::variant<FetchRequest, ErrorCause> const& judgement)
+QString target(Result<FetchRequest> const& judgement)
 {
-    FetchRequest const* const request = std::get_if<FetchRequest>(&judgement);
-    return request ? request->url.toString()
-                   : QStringLiteral("cause %1").arg(static_cast<int>(std::get<ErrorCause>(judgement)));
+    return judgement ? judgement->url.toString()
+                     : QStringLiteral("cause %1").arg(static_cast<int>(judgement.error().cause));
 }
 
 TEST(FetchPolicy, LoopbackIsANameOrAnAddressOfThisComputer)
@@ -66,7 +67,7 @@ TEST(FetchPolicy, FeedAddresses)
     };
     for (auto const& row : rows)
     {
-        EXPECT_EQ(JudgeFeedAddress(url(row.address), row.insecureHttp), row.expected) << row.address;
+        EXPECT_EQ(CauseOf(JudgeFeedAddress(url(row.address), row.insecureHttp)), row.expected) << row.address;
     }
 }
 
@@ -109,7 +110,7 @@ TEST(FetchPolicy, FieldsGoAlongWithinTheOriginOnly)
     auto const fieldsAfter = [](char const* to)
     {
         auto const judgement = redirect("https://user:pass@a.example/feed.xml", to);
-        return std::get<FetchRequest>(judgement).fields.size();
+        return judgement->fields.size();
     };
     EXPECT_EQ(fieldsAfter("/next"), 1u);
     EXPECT_EQ(fieldsAfter("https://a.example:443/next"), 1u) << "the default port, spelled out";

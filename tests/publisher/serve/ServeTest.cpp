@@ -1,4 +1,4 @@
-// ServeTest.cpp: the verb "serve", as a program that a client talks to byte by byte.
+// ServeTest.cpp: the verb "serve" as a program. A client talks to it byte by byte.
 
 #include "tests/installer/InstallerFixture.h"
 #include "tests/publisher/support/AppcastTool.h"
@@ -24,7 +24,7 @@ namespace
 
 constexpr int PATIENCE_MS = 30000;
 
-/// The program, which has to end well.
+/// The program. It must end without an error.
 class Server : public FileServer
 {
 public:
@@ -48,7 +48,7 @@ Answer Divide(std::string const& bytes)
     return end == std::string::npos ? Answer{bytes, {}} : Answer{bytes.substr(0, end + 2), bytes.substr(end + 4)};
 }
 
-/// Sends \a request as it is and reads until the connection ends.
+/// Sends \a request unchanged and reads until the connection ends.
 Answer Ask(QUrl const& server, QByteArray const& request)
 {
     QTcpSocket socket;
@@ -74,7 +74,7 @@ class Serve : public ::testing::Test
 protected:
     Serve()
     {
-        ::umask(022); // a server hides what only its owner may read
+        ::umask(022); // a server does not send files that only their owner may read
         for (std::size_t i = 0; i < m_content.size(); ++i)
         {
             m_content[i] = static_cast<char>(i * 31 >> 4);
@@ -183,7 +183,7 @@ constexpr char NOT_FOUND[] = "HTTP/1.1 404 Not Found";
 
 TEST_F(Serve, WhatAPublisherKeepsForItselfIsHidden)
 {
-    // Made up for this test; they open nothing.
+    // Invented for this test; they are not valid anywhere.
     std::string const pem = "-----BEGIN PRIVATE KEY-----\nMC4CAQAwBQYDK2VwBCIEIDAw\n-----END PRIVATE KEY-----\n";
     std::string const seed = "MDEyMzQ1Njc4OUFCQ0RFRkdISUpLTE1OT1BRUlNUVVY=\n";
     std::string const pair = "MDEyMzQ1Njc4OUFCQ0RFRkdISUpLTE1OT1BRUlNUVVYwMTIzNDU2Nzg5QUJDREVGR0hJSktMTU5PUFFSU1RVVg==";

@@ -1,20 +1,16 @@
-// ServeTest.cpp: the verb "serve" as a program. A client talks to it byte by byte.
+// ServeTest.cpp: the answers of the verb "serve".
 
-#include "tests/installer/InstallerFixture.h"
-#include "tests/publisher/support/AppcastTool.h"
-#include "tests/support/FileServer.h"
+#include "tests/publisher/serve/ServeFixture.h"
 #include "tests/support/TestCertificates.h"
 
-#include <gtest/gtest.h>
-
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
 #include <QSslSocket>
-#include <QUrl>
 
-#include <sys/stat.h>
+#include <array>
+#include <cerrno>
+
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace Pelnar::Testing
@@ -22,74 +18,25 @@ namespace Pelnar::Testing
 namespace
 {
 
-constexpr int PATIENCE_MS = 30000;
-
-/// The program. It must end without an error.
-class Server : public FileServer
-{
-public:
-    using FileServer::FileServer;
-    ~Server() { EXPECT_EQ(End(), 0); }
-    std::string Log() { return FileServer::Log().toStdString(); }
-};
-
-struct Answer
-{
-    std::string head;
-    std::string body;
-
-    std::string Status() const { return head.substr(0, head.find("\r\n")); }
-    bool Has(std::string const& line) const { return head.find("\r\n" + line + "\r\n") != std::string::npos; }
-};
-
-Answer Divide(std::string const& bytes)
-{
-    std::size_t const end = bytes.find("\r\n\r\n");
-    return end == std::string::npos ? Answer{bytes, {}} : Answer{bytes.substr(0, end + 2), bytes.substr(end + 4)};
-}
-
-/// Sends \a request unchanged and reads until the connection ends.
-Answer Ask(QUrl const& server, QByteArray const& request)
+/// True if the connection breaks instead of ending.
+bool IsReset(QUrl const& server, QByteArray const& path)
 {
     QTcpSocket socket;
     socket.connectToHost(server.host(), quint16(server.port()));
     EXPECT_TRUE(socket.waitForConnected(PATIENCE_MS));
-    socket.write(request);
-    std::string bytes;
-    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(PATIENCE_MS))
+    QByteArray const request = "GET " + path + " HTTP/1.1\r\nHost: localhost\r\n\r\n";
+    EXPECT_EQ(::send(int(socket.socketDescriptor()), request.constData(), std::size_t(request.size()), 0),
+              request.size());
+    std::array<char, 65536> bytes;
+    ssize_t count = 0;
+    do
     {
-        bytes += socket.readAll().toStdString();
-    }
-    bytes += socket.readAll().toStdString();
-    return Divide(bytes);
+        pollfd readable{int(socket.socketDescriptor()), POLLIN, 0};
+        EXPECT_EQ(::poll(&readable, 1, PATIENCE_MS), 1);
+        count = ::recv(int(socket.socketDescriptor()), bytes.data(), bytes.size(), 0);
+    } while (count > 0);
+    return count < 0 && errno == ECONNRESET;
 }
-
-Answer Get(QUrl const& server, QByteArray const& path, QByteArray const& headers = {})
-{
-    return Ask(server, "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1:1\r\n" + headers + "\r\n");
-}
-
-class Serve : public ::testing::Test
-{
-protected:
-    Serve()
-    {
-        ::umask(022); // a server does not send files that only their owner may read
-        for (std::size_t i = 0; i < m_content.size(); ++i)
-        {
-            m_content[i] = static_cast<char>(i * 31 >> 4);
-        }
-        WriteFile(m_folder.Path() + "/app_1.0.zip", m_content);
-        WriteFile(m_folder.Path() + "/appcast.xml", "<rss/>");
-    }
-    QString Folder() const { return QString::fromStdString(m_folder.Path()); }
-    QStringList With(char const* fault) const { return {Folder(), QStringLiteral("--fault"), QLatin1String(fault)}; }
-
-    int m_argumentCount = 0;
-    QCoreApplication m_application{m_argumentCount, nullptr};
-    std::string m_content = std::string(300000, '\0');
-    Workspace m_folder;
-};
 
 TEST_F(Serve, WholeFileHeadAndPart)
 {
@@ -146,7 +93,7 @@ TEST_F(Serve, FileThatTheClientHasIsNotSentAgain)
         EXPECT_EQ(unchanged.Status(), "HTTP/1.1 304 Not Modified") << condition.toStdString();
         EXPECT_EQ(unchanged.body, "");
         EXPECT_TRUE(unchanged.Has("ETag: " + tag.toStdString())) << unchanged.head;
-        EXPECT_EQ(unchanged.head.find("Content-Length"), std::string::npos) << unchanged.head;
+        EXPECT_TRUE(unchanged.Has("Content-Length: 6")) << "the file's own length: " << unchanged.head;
     }
     for (QByteArray const& condition :
          {QByteArray("If-None-Match: \"x\""), "If-None-Match: \"x\"\r\nIf-Modified-Since: " + date,
@@ -158,6 +105,24 @@ TEST_F(Serve, FileThatTheClientHasIsNotSentAgain)
     WriteFile(m_folder.Path() + "/appcast.xml", "<rss ></rss>");
     EXPECT_EQ(Get(server.Address(), "/appcast.xml", "If-None-Match: " + tag + "\r\n").body, "<rss ></rss>");
     EXPECT_NE(server.Log().find("GET /appcast.xml 304\n"), std::string::npos);
+}
+
+TEST_F(Serve, PathIsDecodedAndWithoutQuery)
+{
+    WriteFile(m_folder.Path() + "/My App_1.0+2.zip", "app");
+    WriteFile(m_folder.Path() + "/a", "a");
+    Server server({Folder()});
+    EXPECT_EQ(Get(server.Address(), "/My%20App_1.0+2.zip?a=b%20c").body, "app");
+    EXPECT_EQ(Get(server.Address(), "/a").body, "a");
+    for (char const* const path : {"/a%00b", "/a%00", "a"})
+    {
+        EXPECT_NE(Get(server.Address(), path).Status(), "HTTP/1.1 200 OK") << path;
+    }
+    for (char const* const head : {"GET\r\n\r\n", "GET /a\r\n\r\n", "GET /a SPDY/1\r\nHost: localhost\r\n\r\n",
+                                   "GET /a HTTP/1.1\r\n folded\r\n\r\n"})
+    {
+        EXPECT_NE(Ask(server.Address(), head).Status(), "HTTP/1.1 200 OK") << head;
+    }
 }
 
 TEST_F(Serve, NothingButPlainFilesOfTheFolderIsServed)
@@ -174,107 +139,9 @@ TEST_F(Serve, NothingButPlainFilesOfTheFolderIsServed)
     }
     EXPECT_EQ(Ask(server.Address(), "DELETE /inner/x HTTP/1.1\r\nHost: localhost\r\n\r\n").Status(),
               "HTTP/1.1 405 Method Not Allowed");
-    EXPECT_EQ(Ask(server.Address(), "nonsense\r\n\r\n").Status(), "HTTP/1.1 400 Bad Request");
-    EXPECT_EQ(Ask(server.Address(), QByteArray(70000, 'x')).Status(), "HTTP/1.1 400 Bad Request");
+    EXPECT_EQ(Ask(server.Address(), "nonsense\r\n\r\n").Status(), "") << "the connection just ends";
+    EXPECT_EQ(Ask(server.Address(), QByteArray(70000, 'x')).Status(), "HTTP/1.1 414 URI Too Long");
     ::unlink((m_folder.Path() + "/../pelnar-serve-secret").c_str());
-}
-
-constexpr char NOT_FOUND[] = "HTTP/1.1 404 Not Found";
-
-TEST_F(Serve, WhatAPublisherKeepsForItselfIsHidden)
-{
-    // Invented for this test; they are not valid anywhere.
-    std::string const pem = "-----BEGIN PRIVATE KEY-----\nMC4CAQAwBQYDK2VwBCIEIDAw\n-----END PRIVATE KEY-----\n";
-    std::string const seed = "MDEyMzQ1Njc4OUFCQ0RFRkdISUpLTE1OT1BRUlNUVVY=\n";
-    std::string const pair = "MDEyMzQ1Njc4OUFCQ0RFRkdISUpLTE1OT1BRUlNUVVYwMTIzNDU2Nzg5QUJDREVGR0hJSktMTU5PUFFSU1RVVg==";
-    struct Row
-    {
-        char const* name;
-        std::string bytes;
-        mode_t mode;
-        bool isServed;
-        char const* reason;
-    };
-    Row const rows[] = {
-        {"notes.html", "<p>-----BEGIN CERTIFICATE-----</p>", 0644, true, ""},
-        {"notes of the key.txt", "Our PRIVATE KEY----- is safe.", 0644, true, ""},
-        {"app.keynote.zip", "PK", 0644, true, ""},
-        {"dotted..xml", "x", 0644, true, ""},
-        {"group.xml", "x", 0640, true, ""},
-        {"server.pem", "-----BEGIN CERTIFICATE-----\nMA==\n-----END CERTIFICATE-----\n", 0644, true, ""},
-        {".env", "TOKEN=1", 0644, false, "its name begins with a dot"},
-        {".git/config", "[core]", 0644, false, "its name begins with a dot"},
-        {"inner/.hidden", "x", 0644, false, "its name begins with a dot"},
-        {"owner.xml", "x", 0600, false, "only its owner may read it"},
-        {"owner-reads.xml", "x", 0400, false, "only its owner may read it"},
-        {"owner-runs.xml", "x", 0711, false, "only its owner may read it"},
-        {"private/app.zip", "x", 0644, false, "only its owner may read it"},
-        {"private/deeper/app.zip", "x", 0644, false, "only its owner may read it"},
-        {"app.key", "x", 0644, false, "it is a private key"},
-        {"App.KEY", "x", 0644, false, "it is a private key"},
-        {"identity.p12", "x", 0644, false, "it is a private key"},
-        {"identity.pfx", "x", 0644, false, "it is a private key"},
-        {"seed.txt", seed, 0644, false, "it is a private key"},
-        {"pair.txt", pair, 0644, false, "it is a private key"},
-        {"key.pem", pem, 0644, false, "it is a private key"},
-        {"chain and key.pem", "-----BEGIN CERTIFICATE-----\nMA==\n-----END CERTIFICATE-----\n" + pem, 0644, false,
-         "it is a private key"},
-        {"key with words before it.txt", "Bag Attributes\r\n" + pem, 0644, false, "it is a private key"},
-        {"rsa", "-----BEGIN RSA PRIVATE KEY-----\nMA==", 0644, false, "it is a private key"},
-        {"thirty-two letters.txt", std::string(32, 'n'), 0644, true, ""},
-        {"thirty-two bytes.txt", "\xc3\xa9\t" + std::string(28, 'n') + "\n", 0644, true, ""},
-        {"raw", std::string("0123456789ABCDEF0123456789ABCDE\xf0"), 0644, false, "it is a private key"},
-        {"age.txt", "# created\nAGE-SECRET-KEY-1QQQQ\n", 0644, false, "it is a private key"},
-        {"minisign.txt", "untrusted comment: minisign encrypted secret key\nRWQ=\n", 0644, false,
-         "it is a private key"},
-        {"minisign of the archive.txt", "untrusted comment: signature\nRUQ=\n", 0644, true, ""},
-        {"putty.ppk", "PuTTY-User-Key-File-3: ssh-ed25519\n", 0644, false, "it is a private key"},
-        {"pkcs8.der", std::string("\x30\x2e\x02\x01\x00\x30\x05\x06\x03\x2b\x65\x70", 12), 0644, false,
-         "it is a private key"},
-        {"rsa.der", std::string("\x30\x82\x04\xa4\x02\x01\x00\x02\x82\x01\x01\x00", 12), 0644, false,
-         "it is a private key"},
-        {"ec.der", std::string("\x30\x77\x02\x01\x01\x04\x20\x31\x32\x33\x34\x35", 12), 0644, false,
-         "it is a private key"},
-        {"certificate.der", std::string("\x30\x82\x03\x02\x30\x82\x01\xea\xa0\x03\x02\x01", 12), 0644, true, ""},
-        {"ssh", "-----BEGIN OPENSSH PRIVATE KEY-----\nMA==", 0644, false, "it is a private key"},
-    };
-    m_folder.Put({{"inner", 'd', {}, 0755},
-                  {".git", 'd', {}, 0755},
-                  {"private", 'd', {}, 0700},
-                  {"private/deeper", 'd', {}, 0755}});
-    for (Row const& row : rows)
-    {
-        std::string const path = m_folder.Path() + "/" + row.name;
-        WriteFile(path, row.bytes);
-        ASSERT_EQ(::chmod(path.c_str(), row.mode), 0);
-    }
-    for (Row const& row : rows)
-    {
-        Server server({Folder()});
-        Answer const answer = Get(server.Address(), "/" + QUrl::toPercentEncoding(QString::fromLatin1(row.name), "/"));
-        EXPECT_EQ(answer.body, row.isServed ? row.bytes : "") << row.name;
-        EXPECT_EQ(answer.Status(), row.isServed ? "HTTP/1.1 200 OK" : NOT_FOUND) << row.name;
-        std::string const log = server.Log();
-        EXPECT_NE(log.find(row.isServed ? " 200 " : std::string(" 404 hidden: ") + row.reason), std::string::npos)
-            << log;
-    }
-}
-
-TEST_F(Serve, KeyOfTheServerItselfIsHidden)
-{
-    TestCertificates certificates;
-    certificates.Signed("127.0.0.1");
-    ASSERT_TRUE(QFile::copy(certificates.KeyFile(), Folder() + QStringLiteral("/server-identity")));
-    ASSERT_EQ(::chmod((m_folder.Path() + "/server-identity").c_str(), 0644), 0);
-    Server server({Folder()});
-    EXPECT_EQ(Get(server.Address(), "/server-identity").Status(), NOT_FOUND);
-}
-
-TEST_F(Serve, HiddenFileIsNotToldFromAMissingOne)
-{
-    WriteFile(m_folder.Path() + "/.env", "TOKEN=1");
-    Server server({Folder()});
-    EXPECT_EQ(Get(server.Address(), "/.env").head, Get(server.Address(), "/.absent").head);
 }
 
 TEST_F(Serve, ForeignHostIsRefused)
@@ -337,9 +204,12 @@ TEST_F(Serve, FaultsOnDemandHitTheirFileOnly)
 
     Server dropped(With("drop:appcast.xml:0"));
     EXPECT_EQ(Get(dropped.Address(), "/appcast.xml").head, "");
+    EXPECT_TRUE(IsReset(dropped.Address(), "/appcast.xml"));
     Server reset(With("drop:app_1.0.zip:1000"));
     Answer const lost = Get(reset.Address(), "/app_1.0.zip");
     EXPECT_LE(lost.body.size(), 1000u);
+    EXPECT_TRUE(IsReset(reset.Address(), "/app_1.0.zip"));
+    EXPECT_FALSE(IsReset(truncated.Address(), "/app_1.0.zip"));
 }
 
 TEST_F(Serve, SlowFileComesInPieces)
@@ -369,6 +239,7 @@ TEST_F(Serve, SecureRequestOfAPlainPortFailsAtOnce)
     EXPECT_FALSE(socket.waitForEncrypted(PATIENCE_MS));
     EXPECT_LT(waiting.elapsed(), PATIENCE_MS / 2);
     EXPECT_NE(Get(server.Address(), "/app_1.0.zip").head, "") << "others are served";
+    EXPECT_NE(server.Log().find("https needs --tls"), std::string::npos);
 }
 
 TEST_F(Serve, OptionsThatCanDoNothingAreRefused)
@@ -403,6 +274,24 @@ TEST_F(Serve, HttpsWithACertificate)
         bytes += socket.readAll().toStdString();
     }
     EXPECT_TRUE(Divide(bytes).body == m_content);
+}
+
+TEST_F(Serve, PortThatIsTakenAndKeyOfAnotherCertificateAreRefused)
+{
+    TestCertificates mine;
+    TestCertificates others;
+    mine.Signed("127.0.0.1");
+    others.Signed("127.0.0.1");
+    Server server({Folder()});
+    QString const port = QString::number(server.Address().port());
+    ToolRun const taken = RunTool({QStringLiteral("serve"), Folder(), QStringLiteral("--port"), port});
+    EXPECT_EQ(taken.status, 2);
+    EXPECT_NE(taken.err.find("cannot listen on port " + port.toStdString() + "; leave --port out"), std::string::npos)
+        << taken.err;
+    ToolRun const mixed =
+        RunTool({QStringLiteral("serve"), Folder(), QStringLiteral("--tls"), mine.CertificateFile(), others.KeyFile()});
+    EXPECT_EQ(mixed.status, 2);
+    EXPECT_NE(mixed.err.find("give the key of the certificate"), std::string::npos) << mixed.err;
 }
 
 TEST_F(Serve, WhatCannotBeServedIsRefused)

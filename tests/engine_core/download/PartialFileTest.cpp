@@ -1,12 +1,12 @@
 // PartialFileTest.cpp: the file of a partial archive on a real disk: other objects in its place, its lock, its record.
-#include "Engine/core/download/PartialFile.h"
+#include "tests/engine_core/download/PartialFileFixture.h"
 #include "tests/engine_core/fetch/FetchHarness.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include <fcntl.h>
@@ -20,75 +20,7 @@ namespace
 {
 
 using namespace Pelnar::Engine;
-
-Validators const TAG{"\"v1\"", {}};
-
-Bytes BytesOf(QByteArray const& text)
-{
-    return {reinterpret_cast<std::uint8_t const*>(text.constData()), static_cast<std::size_t>(text.size())};
-}
-
-class PartialFileTest : public ::testing::Test
-{
-protected:
-    PartialPlace Place(quint64 declaredBytes = 100) const
-    {
-        return PlaceOf(folder, QUrl(QStringLiteral("https://user:secret@a.example/x.zip")), declaredBytes,
-                       QStringLiteral("signature"));
-    }
-
-    std::string ArchivePath() const { return Place().folder + '/' + Place().name; }
-    std::string RecordPath() const { return ArchivePath() + ".record"; }
-
-    static ErrorCause CauseOf(Result<void> const& done) { return done ? ErrorCause::NoUpdate : done.error().cause; }
-
-    /// The steps that update the record. Those that make bytes durable come before.
-    static Result<void> Record(PartialFile& file)
-    {
-        for (auto const step : {&PartialFile::StageRecord, &PartialFile::SyncRecord, &PartialFile::PublishRecord,
-                                &PartialFile::SyncFolder})
-        {
-            if (Result<void> const done = (file.*step)(); !done)
-            {
-                return done;
-            }
-        }
-        return {};
-    }
-
-    static void Restart(PartialFile& file)
-    {
-        ASSERT_EQ(CauseOf(file.Restart(TAG)), ErrorCause::NoUpdate);
-        ASSERT_EQ(CauseOf(Record(file)), ErrorCause::NoUpdate);
-    }
-
-    /// Leaves a file with \a text of the version TAG, as a killed program does.
-    void LeavePart(QByteArray const& text)
-    {
-        PartialFile file(Place());
-        ASSERT_EQ(CauseOf(file.Open()), ErrorCause::NoUpdate);
-        Restart(file);
-        ASSERT_EQ(CauseOf(file.Append(BytesOf(text))), ErrorCause::NoUpdate);
-    }
-
-    /// Opens the place again and returns how much was found.
-    quint64 FoundBytes()
-    {
-        PartialFile file(Place());
-        EXPECT_EQ(CauseOf(file.Open()), ErrorCause::NoUpdate);
-        return file.Found().bytes;
-    }
-
-    QByteArray ArchiveText() const
-    {
-        QFile file(QString::fromStdString(ArchivePath()));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    }
-
-    QTemporaryDir place;
-    QString folder = place.filePath(QStringLiteral("a/b/updates"));
-};
+using namespace Pelnar::Testing;
 
 TEST_F(PartialFileTest, PlaceDiffersByAddressLengthAndSignatureAndKeepsNoPassword)
 {
@@ -433,6 +365,33 @@ TEST_F(PartialFileTest, RemovedFileLeavesTheRecordOfWhatItCost)
     static_cast<void>(RemovePartialFile(Place()));
     ClearDownloadFolder(folder);
     EXPECT_TRUE(QDir(folder).isEmpty());
+}
+
+/// A sync that fails late must not take the file from the next download.
+TEST_F(PartialFileTest, FailureAfterTheUnlockingLeavesTheFileToItsNextUser)
+{
+    LeavePart("half of it");
+    PartialFile first(Place());
+    ASSERT_EQ(CauseOf(first.Open()), ErrorCause::NoUpdate);
+    first.Unlock();
+    PartialFile next(Place());
+    ASSERT_EQ(CauseOf(next.Open()), ErrorCause::NoUpdate);
+    ASSERT_EQ(next.Found().bytes, 10u);
+    {
+        FileSizeLimit const limit(4);
+        EXPECT_EQ(CauseOf(first.Append(BytesOf("more"))), ErrorCause::DownloadFileTooLarge);
+    }
+    struct stat status = {};
+    EXPECT_EQ(::stat(ArchivePath().c_str(), &status), 0);
+    EXPECT_EQ(status.st_size, 10);
+    EXPECT_EQ(::access(RecordPath().c_str(), F_OK), 0);
+    next.Unlock();
+    {
+        FileSizeLimit const limit(4);
+        EXPECT_EQ(CauseOf(first.Append(BytesOf("more"))), ErrorCause::DownloadFileTooLarge);
+    }
+    EXPECT_NE(::access(ArchivePath().c_str(), F_OK), 0) << "nobody uses it";
+    EXPECT_NE(::access(RecordPath().c_str(), F_OK), 0);
 }
 
 } // namespace

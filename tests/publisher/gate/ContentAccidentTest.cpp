@@ -1,0 +1,231 @@
+// ContentAccidentTest.cpp: accidents in the content of a bundle that no client notices: a private key in it, or a
+// program that cannot start.
+
+#include "tests/publisher/gate/AccidentFixture.h"
+
+#include <elf.h>
+
+namespace Pelnar::Testing
+{
+namespace
+{
+
+constexpr char OWN_SEED = 7;
+/// The public key of no key pair has these bytes.
+constexpr char FOREIGN_SEED = 2;
+
+std::string SecretOf(std::uint8_t seed)
+{
+    KeyPair const pair = MakeKeyPair(seed);
+    return std::string(32, char(seed)) + std::string(pair.point.begin(), pair.point.end());
+}
+
+std::string Reversed(std::string text)
+{
+    std::reverse(text.begin(), text.end());
+    return text;
+}
+
+/// A program whose header names a segment of \a segmentBytes and a table of \a sectionCount sections after itself, and
+/// \a bytesAfter bytes that are there.
+std::string ElfProgramWith(std::uint64_t segmentBytes, std::uint16_t sectionCount, std::size_t bytesAfter)
+{
+    Elf64_Ehdr header{};
+    std::string text = ElfProgram(EM_X86_64);
+    std::copy(text.begin(), text.end(), reinterpret_cast<char*>(&header));
+    header.e_phoff = sizeof header;
+    header.e_phnum = 1;
+    header.e_phentsize = sizeof(Elf64_Phdr);
+    header.e_shoff = sectionCount == 0 ? 0 : sizeof header + sizeof(Elf64_Phdr);
+    header.e_shnum = sectionCount;
+    header.e_shentsize = sizeof(Elf64_Shdr);
+    Elf64_Phdr segment{};
+    segment.p_type = PT_LOAD;
+    segment.p_offset = sizeof header + sizeof segment;
+    segment.p_filesz = segmentBytes;
+    return std::string(reinterpret_cast<char const*>(&header), sizeof header) +
+           std::string(reinterpret_cast<char const*>(&segment), sizeof segment) + std::string(bytesAfter, 'x');
+}
+
+} // namespace
+
+class ContentAccident : public Accident
+{
+protected:
+    void PutWith(std::string const& content) const
+    {
+        std::vector<ForgedEntry> entries = MakePublishedBundle(Version("2.0"));
+        entries.push_back({"Test.app/Resources/note.txt", 'f', content});
+        m_folder.Put("Test-2.0.zip", MakeArchive(Container::Zip, entries));
+    }
+
+    ToolRun GenerateOnX86(QStringList const& more = {})
+    {
+        return Generate(QStringList{QStringLiteral("--machine"), QStringLiteral("x86_64")} + more);
+    }
+};
+
+TEST_F(ContentAccident, BundleContainsThePrivateKey)
+{
+    std::string const seed(32, OWN_SEED);
+    std::string const secret = SecretOf(OWN_SEED);
+    for (std::string const& content : {Base64(seed), Base64(seed) + "\n", " " + Base64(seed) + "\r\n\r\n",
+                                       Base64(secret) + "\n", "# the key\nAPPCAST_KEY=" + Base64(seed) + "\n",
+                                       "{\"key\":\"" + Base64(secret) + "\"}", seed, secret, seed + "\n",
+                                       "-----BEGIN PRIVATE KEY-----\n" +
+                                           Base64("\x30\x2e\x02\x01" + std::string(1, '\0') + "\x30\x05\x06\x03\x2b" +
+                                                  "\x65\x70\x04\x22\x04\x20" + seed) +
+                                           "\n-----END PRIVATE KEY-----\n"})
+    {
+        PutWith(content);
+        ExpectRefused(Generate(),
+                      {"Test-2.0.zip: contains a private key, so everybody who downloads the archive could sign "
+                       "updates with it: \"Test.app/Resources/note.txt\"; remove the file and pack the archive again",
+                       "make a new key", "docs/guide/keys.md"});
+    }
+}
+
+TEST_F(ContentAccident, BundleContainsThePrivateKeyOfAnotherProduct)
+{
+    for (std::string const& content : {SecretOf(9), Base64(SecretOf(9)), "key=" + Base64(SecretOf(9)) + '\n'})
+    {
+        PutWith(content);
+        ExpectRefused(Generate(), {"Test-2.0.zip: contains a private key", "\"Test.app/Resources/note.txt\""});
+    }
+    PutWith(Base64(std::string(32, FOREIGN_SEED)) + '\n');
+    ExpectRefused(Generate(), {"Test-2.0.zip: contains a file that looks like a private key: "
+                               "\"Test.app/Resources/note.txt\"; remove the file",
+                               "if it is something else, write a name before the value"});
+}
+
+TEST_F(ContentAccident, BundleContainsAKeyThatItsClientsTrust)
+{
+    BundleText text = Version("2.0");
+    text.nextKey = MakeKeyPair(9).publicKey;
+    std::vector<ForgedEntry> entries = MakePublishedBundle(text);
+    entries.push_back({"Test.app/next", 'f', "next: " + Base64(std::string(32, '\11'))});
+    m_folder.Put("Test-2.0.zip", MakeArchive(Container::Zip, entries));
+    ExpectRefused(Generate(), {"Test-2.0.zip: contains a private key", "\"Test.app/next\""});
+}
+
+TEST_F(ContentAccident, PrivateKeyInABundleForMacOSOrInAnInstaller)
+{
+    std::vector<ForgedEntry> entries = MakeMacBundle(Version("2.0"));
+    entries.push_back({"Test.app/Contents/key", 'f', Base64(std::string(32, OWN_SEED))});
+    m_folder.Put("Mac.zip", MakeArchive(Container::Zip, entries));
+    ExpectRefused(Generate(), {"Mac.zip: contains a private key", "\"Test.app/Contents/key\""});
+    m_folder.Remove("Mac.zip");
+    BundleText text = Version("2.0");
+    text.payloadKind = "installer";
+    entries = MakePublishedBundle(text);
+    entries.push_back({"Test.app/key", 'f', Base64(std::string(32, OWN_SEED))});
+    m_folder.Put("Test_2.0.sparkle_guided.zip", MakeArchive(Container::Zip, entries));
+    ExpectRefused(Generate(), {"Test_2.0.sparkle_guided.zip: contains a private key", "\"Test.app/key\""});
+}
+
+TEST_F(ContentAccident, WhatOnlyResemblesAPrivateKeyIsPublished)
+{
+    std::string const publicKey = MakeKeyPair(OWN_SEED).publicKey;
+    std::string const foreign(32, FOREIGN_SEED);
+    int minor = 0;
+    for (std::string const& content :
+         {publicKey, publicKey + '\n', "SUPublicEDKey = \"" + publicKey + "\";\n", MakeKeyPair(9).publicKey,
+          Base64(Sign("text", m_folder.Keys())) + '\n', Sign("text", m_folder.Keys()),
+          "sha256 " + Base64(foreign) + '\n', std::string(32, '\0'), Base64(std::string(33, OWN_SEED)),
+          std::string(100000, 'A'), std::string()})
+    {
+        BundleText const text = Version("2." + std::to_string(++minor));
+        std::vector<ForgedEntry> entries = MakePublishedBundle(text);
+        entries.push_back({"Test.app/note", 'f', content});
+        m_folder.Put("Test-" + text.version + ".zip", MakeArchive(Container::Zip, entries));
+    }
+    Publish();
+}
+
+TEST_F(ContentAccident, LineEndsOfAnotherSystemInAScript)
+{
+    for (char const* const script : {"#!/bin/sh\r\nexit 0\r\n", "#!/bin/sh -e\r\n", "#!/bin/sh\rexit 0\r"})
+    {
+        BundleText text = Version("2.0");
+        text.program = script;
+        m_folder.PutBundle(text);
+        ExpectRefused(Generate(), {"Test-2.0.zip: the program's first line ends with a carriage return, so the system "
+                                   "does not find its interpreter: \"Test.app/Test\"; save the script with the line "
+                                   "ends of Linux"});
+    }
+    BundleText text = Version("2.0");
+    text.program = "#!/bin/sh\nprintf 'a\r\n'\n";
+    m_folder.PutBundle(text);
+    Publish();
+}
+
+TEST_F(ContentAccident, LineEndsOfAnotherSystemInAScriptForMacOS)
+{
+    BundleText text = Version("2.0");
+    text.program = "#!/bin/sh\r\n";
+    m_folder.Put("Mac.zip", MakeArchive(Container::Zip, MakeMacBundle(text)));
+    ExpectRefused(Generate(), {"Mac.zip: the program's first line ends", "\"Test.app/Contents/MacOS/Test\""});
+}
+
+TEST_F(ContentAccident, ProgramIsCut)
+{
+    std::string const whole = ElfProgramWith(100, 2, 200);
+    std::string overflow = whole;
+    overflow.replace(offsetof(Elf64_Ehdr, e_shoff), 8, 8, '\xff');
+    for (std::string const& program :
+         {ElfProgramWith(100, 0, 99), ElfProgramWith(0, 2, 127), whole.substr(0, sizeof(Elf64_Ehdr) + 20), overflow})
+    {
+        BundleText text = Version("2.0");
+        text.program = program;
+        m_folder.PutBundle(text);
+        ExpectRefused(GenerateOnX86(), {"Test-2.0.zip: the program is cut: it has " + std::to_string(program.size()) +
+                                        " bytes, but its header names parts beyond them: \"Test.app/Test\"; build "
+                                        "it again"});
+    }
+    BundleText text = Version("2.0");
+    text.program = whole;
+    m_folder.PutBundle(text);
+    EXPECT_EQ(GenerateOnX86().status, 0);
+}
+
+TEST_F(ContentAccident, ProgramOfTheOtherByteOrderAndOf32BitsIsCut)
+{
+    std::string program = ElfProgramWith(100, 0, 100);
+    program[EI_DATA] = ELFDATA2MSB;
+    for (auto const& [offset, size] : {std::pair<std::size_t, std::size_t>{offsetof(Elf64_Ehdr, e_type), 2},
+                                       {offsetof(Elf64_Ehdr, e_phoff), 8},
+                                       {offsetof(Elf64_Ehdr, e_phentsize), 2},
+                                       {offsetof(Elf64_Ehdr, e_phnum), 2},
+                                       {offsetof(Elf64_Ehdr, e_shentsize), 2},
+                                       {sizeof(Elf64_Ehdr) + offsetof(Elf64_Phdr, p_type), 4},
+                                       {sizeof(Elf64_Ehdr) + offsetof(Elf64_Phdr, p_offset), 8},
+                                       {sizeof(Elf64_Ehdr) + offsetof(Elf64_Phdr, p_filesz), 8}})
+    {
+        program.replace(offset, size, Reversed(program.substr(offset, size)));
+    }
+    program.replace(offsetof(Elf64_Ehdr, e_machine), 2, std::string{'\0', char(EM_S390)});
+    Elf32_Ehdr small{};
+    std::copy_n(program.begin(), EI_NIDENT, small.e_ident);
+    small.e_ident[EI_CLASS] = ELFCLASS32;
+    small.e_ident[EI_DATA] = ELFDATA2LSB;
+    small.e_type = ET_EXEC;
+    small.e_machine = EM_386;
+    small.e_shoff = sizeof small;
+    small.e_shnum = 1;
+    small.e_shentsize = sizeof(Elf32_Shdr);
+    std::string const smallProgram = std::string(reinterpret_cast<char const*>(&small), sizeof small) + "short";
+    for (auto const& [machine, bytes] : {std::pair{"s390x", program.substr(0, program.size() - 1)},
+                                         std::pair{"i386", smallProgram + std::string(14, ' ')}})
+    {
+        BundleText text = Version("2.0");
+        text.program = bytes;
+        m_folder.PutBundle(text);
+        ExpectRefused(Generate({QStringLiteral("--machine"), QLatin1String(machine)}), {"the program is cut"});
+    }
+    BundleText text = Version("2.0");
+    text.program = program;
+    m_folder.PutBundle(text);
+    EXPECT_EQ(Generate({QStringLiteral("--machine"), QStringLiteral("s390x")}).status, 0);
+}
+
+} // namespace Pelnar::Testing

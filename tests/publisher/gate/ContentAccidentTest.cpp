@@ -3,6 +3,8 @@
 
 #include "tests/publisher/gate/AccidentFixture.h"
 
+#include <filesystem>
+
 #include <elf.h>
 
 namespace Pelnar::Testing
@@ -18,6 +20,64 @@ std::string SecretOf(std::uint8_t seed)
 {
     KeyPair const pair = MakeKeyPair(seed);
     return std::string(32, char(seed)) + std::string(pair.point.begin(), pair.point.end());
+}
+
+/// In \a separator the bytes are apart, sixteen in a line.
+std::string Hexadecimal(std::string const& bytes, std::string const& separator = {})
+{
+    constexpr char DIGITS[] = "0123456789abcdef";
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+    {
+        auto const byte = static_cast<unsigned char>(bytes[i]);
+        text += i == 0 ? "" : separator;
+        text += i % 16 == 0 && !separator.empty() ? "\n    " : "";
+        text += {DIGITS[byte >> 4], DIGITS[byte & 15]};
+    }
+    return text;
+}
+
+/// \a bytes in PEM with lines of \a width characters.
+std::string Pem(std::string const& kind, std::string const& bytes, std::size_t width, std::string const& lineEnd = "\n")
+{
+    std::string text = "-----BEGIN " + kind + "-----" + lineEnd;
+    std::string const body = Base64(bytes);
+    for (std::size_t at = 0; at < body.size(); at += width)
+    {
+        text += body.substr(at, width) + lineEnd;
+    }
+    return text + "-----END " + kind + "-----" + lineEnd;
+}
+
+/// PKCS #8.
+std::string WrappedSeed(std::uint8_t seed)
+{
+    return "\x30\x2e\x02\x01" + std::string(1, '\0') + "\x30\x05\x06\x03\x2b\x65\x70\x04\x22\x04\x20" +
+           std::string(32, char(seed));
+}
+
+std::string Sized(std::string const& text)
+{
+    return std::string(3, '\0') + char(text.size()) + text;
+}
+
+enum class Encrypted
+{
+    No,
+    Yes,
+};
+
+std::string OpenSshKey(std::uint8_t seed, Encrypted encrypted)
+{
+    std::string const secret = SecretOf(seed);
+    std::string const publicPart = Sized("ssh-ed25519") + Sized(secret.substr(32));
+    std::string const privatePart = "12341234" + publicPart + Sized(secret) + Sized("me") + "\1\2\3";
+    bool const isPlain = encrypted == Encrypted::No;
+    return Pem("OPENSSH PRIVATE KEY",
+               "openssh-key-v1" + std::string(1, '\0') + Sized(isPlain ? "none" : "aes256-ctr") +
+                   Sized(isPlain ? "none" : "bcrypt") + Sized("") + std::string("\0\0\0\1", 4) + Sized(publicPart) +
+                   Sized(isPlain ? privatePart : std::string(privatePart.size(), 'e')),
+               70);
 }
 
 std::string Reversed(std::string text)
@@ -69,13 +129,27 @@ TEST_F(ContentAccident, BundleContainsThePrivateKey)
 {
     std::string const seed(32, OWN_SEED);
     std::string const secret = SecretOf(OWN_SEED);
-    for (std::string const& content : {Base64(seed), Base64(seed) + "\n", " " + Base64(seed) + "\r\n\r\n",
-                                       Base64(secret) + "\n", "# the key\nAPPCAST_KEY=" + Base64(seed) + "\n",
-                                       "{\"key\":\"" + Base64(secret) + "\"}", seed, secret, seed + "\n",
-                                       "-----BEGIN PRIVATE KEY-----\n" +
-                                           Base64("\x30\x2e\x02\x01" + std::string(1, '\0') + "\x30\x05\x06\x03\x2b" +
-                                                  "\x65\x70\x04\x22\x04\x20" + seed) +
-                                           "\n-----END PRIVATE KEY-----\n"})
+    for (std::string const& content : {Base64(seed),
+                                       Base64(seed) + "\n",
+                                       " " + Base64(seed) + "\r\n\r\n",
+                                       Base64(secret) + "\n",
+                                       "# the key\nAPPCAST_KEY=" + Base64(seed) + "\n",
+                                       "{\"key\":\"" + Base64(secret) + "\"}",
+                                       seed,
+                                       secret,
+                                       seed + "\n",
+                                       Pem("PRIVATE KEY", WrappedSeed(OWN_SEED), 64),
+                                       "cert\n" + Pem("PRIVATE KEY", WrappedSeed(OWN_SEED), 48),
+                                       "{\"key\": \"" + Pem("PRIVATE KEY", WrappedSeed(OWN_SEED), 64, "\\n") + "\"}",
+                                       OpenSshKey(OWN_SEED, Encrypted::No),
+                                       OpenSshKey(OWN_SEED, Encrypted::Yes),
+                                       "ssh:\n" + OpenSshKey(OWN_SEED, Encrypted::No),
+                                       Hexadecimal(seed),
+                                       "0x" + Hexadecimal(secret) + "\n",
+                                       "KEY=" + Hexadecimal(WrappedSeed(OWN_SEED)),
+                                       "priv:" + Hexadecimal(seed, ":") + "\npub:",
+                                       Hexadecimal(seed, " "),
+                                       std::string(20000, '-') + "\nkey: " + Base64(seed) + "\n"})
     {
         PutWith(content);
         ExpectRefused(Generate(),
@@ -87,15 +161,12 @@ TEST_F(ContentAccident, BundleContainsThePrivateKey)
 
 TEST_F(ContentAccident, BundleContainsThePrivateKeyOfAnotherProduct)
 {
-    for (std::string const& content : {SecretOf(9), Base64(SecretOf(9)), "key=" + Base64(SecretOf(9)) + '\n'})
+    for (std::string const& content :
+         {SecretOf(9), Base64(SecretOf(9)), "key=" + Base64(SecretOf(9)) + '\n', Hexadecimal(SecretOf(9))})
     {
         PutWith(content);
         ExpectRefused(Generate(), {"Test-2.0.zip: contains a private key", "\"Test.app/Resources/note.txt\""});
     }
-    PutWith(Base64(std::string(32, FOREIGN_SEED)) + '\n');
-    ExpectRefused(Generate(), {"Test-2.0.zip: contains a file that looks like a private key: "
-                               "\"Test.app/Resources/note.txt\"; remove the file",
-                               "if it is something else, write a name before the value"});
 }
 
 TEST_F(ContentAccident, BundleContainsAKeyThatItsClientsTrust)
@@ -131,8 +202,10 @@ TEST_F(ContentAccident, WhatOnlyResemblesAPrivateKeyIsPublished)
     for (std::string const& content :
          {publicKey, publicKey + '\n', "SUPublicEDKey = \"" + publicKey + "\";\n", MakeKeyPair(9).publicKey,
           Base64(Sign("text", m_folder.Keys())) + '\n', Sign("text", m_folder.Keys()),
-          "sha256 " + Base64(foreign) + '\n', std::string(32, '\0'), Base64(std::string(33, OWN_SEED)),
-          std::string(100000, 'A'), std::string()})
+          "sha256 " + Base64(foreign) + '\n', Base64(foreign), Base64(foreign) + '\n',
+          Hexadecimal(foreign) + "  a.zip\n", Hexadecimal(publicKey), Pem("PRIVATE KEY", WrappedSeed(FOREIGN_SEED), 64),
+          OpenSshKey(9, Encrypted::Yes), std::string("-----BEGIN PRIVATE KEY-----"), std::string(32, '\0'),
+          Base64(std::string(33, OWN_SEED)), std::string(100000, 'A'), std::string()})
     {
         BundleText const text = Version("2." + std::to_string(++minor));
         std::vector<ForgedEntry> entries = MakePublishedBundle(text);
@@ -140,6 +213,44 @@ TEST_F(ContentAccident, WhatOnlyResemblesAPrivateKeyIsPublished)
         m_folder.Put("Test-" + text.version + ".zip", MakeArchive(Container::Zip, entries));
     }
     Publish();
+}
+
+TEST_F(ContentAccident, PrivateKeyInTheFolderThatIsUploaded)
+{
+    m_folder.PutVersion("1.0");
+    Publish();
+    std::string const seed = Base64(std::string(32, OWN_SEED)) + '\n';
+    std::filesystem::create_directories(m_folder.Path() + "/old/keys");
+    struct Row
+    {
+        char const* name;
+        std::string content;
+    };
+    // With a new version and without one.
+    for (char const* const next : {"2.0", "3.0"})
+    {
+        for (Row const& row : {Row{"app.key", seed},
+                               {"old/keys/app", seed},
+                               {".key", seed},
+                               {"server.pem", Pem("RSA PRIVATE KEY", std::string(99, 'r'), 64)},
+                               {"id", OpenSshKey(9, Encrypted::Yes)}})
+        {
+            SCOPED_TRACE(row.name);
+            m_folder.Put(row.name, row.content);
+            ExpectRefused(Generate(), {"/" + std::string(row.name) +
+                                       ": contains a private key, and everything in this folder is uploaded; move it "
+                                       "to another folder"});
+            ToolRun const gate = RunTool({QStringLiteral("check-release"), m_folder.PathOf("appcast.xml")});
+            EXPECT_EQ(gate.status, 1) << gate.out;
+            EXPECT_NE(gate.err.find("/" + std::string(row.name) + ": contains a private key"), std::string::npos)
+                << gate.err;
+            std::filesystem::remove(m_folder.Path() + '/' + row.name);
+        }
+        m_folder.PutVersion(next);
+    }
+    m_folder.Put("Test-2.0.zip.sha256", Base64(std::string(32, FOREIGN_SEED)) + '\n');
+    m_folder.Put("Test.pub", MakeKeyPair(OWN_SEED).publicKey + '\n');
+    EXPECT_EQ(Generate().status, 0);
 }
 
 TEST_F(ContentAccident, LineEndsOfAnotherSystemInAScript)

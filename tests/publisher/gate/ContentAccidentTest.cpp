@@ -56,6 +56,15 @@ std::string WrappedSeed(std::uint8_t seed)
            std::string(32, char(seed));
 }
 
+/// With the headers of an older form.
+std::string EncryptedPem(std::string const& bytes, std::string const& lineEnd)
+{
+    std::string text = Pem("RSA PRIVATE KEY", bytes, 64, lineEnd);
+    std::string const headers =
+        "Proc-Type: 4,ENCRYPTED" + lineEnd + "DEK-Info: DES-EDE3-CBC,0123456789ABCDEF" + lineEnd + lineEnd;
+    return text.insert(text.find(lineEnd) + lineEnd.size(), headers);
+}
+
 std::string Sized(std::string const& text)
 {
     return std::string(3, '\0') + char(text.size()) + text;
@@ -169,6 +178,50 @@ TEST_F(ContentAccident, BundleContainsThePrivateKeyOfAnotherProduct)
     }
 }
 
+TEST_F(ContentAccident, BundleContainsThePrivateKeyOfSomethingElse)
+{
+    std::string const what = "Test-2.0.zip: contains a private key that everybody who downloads the archive can read: "
+                             "\"Test.app/Resources/note.txt\"; if it is secret, ";
+    std::string const body(99, 'r');
+    for (std::string const& content :
+         {Pem("RSA PRIVATE KEY", body, 64), "cert\n" + Pem("ENCRYPTED PRIVATE KEY", body, 64),
+          Pem("PRIVATE KEY", WrappedSeed(FOREIGN_SEED), 64), OpenSshKey(9, Encrypted::Yes),
+          Pem("PGP PRIVATE KEY BLOCK", body, 64), EncryptedPem(body, "\n"), EncryptedPem(body, "\r\n"),
+          "{\"key\": \"" + Pem("EC PRIVATE KEY", body, 64, "\\n") + "\"}"})
+    {
+        PutWith(content);
+        ToolRun const run = Generate();
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.err.find(what), std::string::npos) << run.err << content;
+        ToolRun const gate = RunTool({QStringLiteral("check-release"), QString::fromStdString(m_folder.Path())});
+        EXPECT_EQ(gate.status, 0) << gate.err;
+        EXPECT_NE(gate.err.find(what), std::string::npos) << gate.err;
+        m_folder.Remove("appcast.xml");
+    }
+    for (std::string const& content : {Pem("CERTIFICATE", body, 64), Pem("PUBLIC KEY", body, 64),
+                                       std::string("-----BEGIN PRIVATE KEY-----\n...\n-----END PRIVATE KEY-----\n"),
+                                       std::string(1, '\0') + Pem("RSA PRIVATE KEY", body, 64)})
+    {
+        PutWith(content);
+        EXPECT_EQ(Generate().err.find("private key"), std::string::npos) << content;
+        m_folder.Remove("appcast.xml");
+    }
+}
+
+TEST_F(ContentAccident, OneWarningNamesTheFirstOfManyPrivateKeys)
+{
+    std::vector<ForgedEntry> entries = MakePublishedBundle(Version("2.0"));
+    for (int i = 1; i <= 7; ++i)
+    {
+        entries.push_back({"Test.app/" + std::to_string(i), 'f', Pem("PRIVATE KEY", WrappedSeed(FOREIGN_SEED), 64)});
+    }
+    m_folder.Put("Test-2.0.zip", MakeArchive(Container::Zip, entries));
+    std::string const told = Generate().err;
+    EXPECT_NE(told.find("\"Test.app/1\", \"Test.app/2\", \"Test.app/3\", \"Test.app/4\", \"Test.app/5\" and 2 more; "),
+              std::string::npos)
+        << told;
+}
+
 TEST_F(ContentAccident, BundleContainsAKeyThatItsClientsTrust)
 {
     BundleText text = Version("2.0");
@@ -233,6 +286,8 @@ TEST_F(ContentAccident, PrivateKeyInTheFolderThatIsUploaded)
                                {"old/keys/app", seed},
                                {".key", seed},
                                {"server.pem", Pem("RSA PRIVATE KEY", std::string(99, 'r'), 64)},
+                               {"backup.asc", Pem("PGP PRIVATE KEY BLOCK", std::string(99, 'r'), 64)},
+                               {"old.pem", EncryptedPem(std::string(99, 'r'), "\n")},
                                {"id", OpenSshKey(9, Encrypted::Yes)}})
         {
             SCOPED_TRACE(row.name);
